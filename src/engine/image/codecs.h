@@ -20,6 +20,7 @@ struct DecodeOptions {
 // or oversized file gives nothing.
 std::optional<Image> DecodeImage(ByteView file, const DecodeOptions& options = {});
 
+// Both throw for an image without pixels. Where the file has no alpha, it is simply left out.
 Bytes EncodePng(const Image& image, Channels channels = Channels::Rgba);
 Bytes EncodeJpeg(const Image& image, int quality);
 

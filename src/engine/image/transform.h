@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/image/image.h"
+
+namespace lumora {
+
+// The rectangle whose bottom left pixel is (x, y). What lies outside the image is `outside`.
+Image Crop(const Image& image, int x, int y, int width, int height, Color32 outside = {});
+
+// Turns the image clockwise as it is seen; a negative count turns it the other way.
+Image Rotate90(const Image& image, int quarter_turns = 1);
+
+// Swaps left and right.
+Image Mirror(const Image& image);
+
+// Each new pixel takes the pixel under its centre, which keeps pixel art crisp.
+Image ResizeNearest(const Image& image, int width, int height);
+
+// Each new pixel takes the mean of the area it covers. Colours count by their alpha, so hidden
+// ones do not tint an edge.
+Image ResizeArea(const Image& image, int width, int height);
+
+}  // namespace lumora
