@@ -1,0 +1,38 @@
+#include "engine/engine.h"
+
+#include "engine/core/run_store.h"
+#include "engine/scene/world.h"
+
+namespace lumora {
+namespace {
+
+struct FrameLoop {
+  Event<> on_frame_start;
+  int target_frame_rate = 30;
+};
+
+}  // namespace
+
+Engine::~Engine() {
+  World::Get().Shutdown();
+  ClearRunStore();
+}
+
+void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
+  World& world = World::Get();
+  world.BeginFrame(seconds);
+  OnFrameStart()();
+  world.RunBehaviour();
+  if (draw) Guarded(draw);
+  world.EndFrame();
+}
+
+Event<>& Engine::OnFrameStart() { return PerRun<FrameLoop>().on_frame_start; }
+
+int Engine::TargetFrameRate() { return PerRun<FrameLoop>().target_frame_rate; }
+
+void Engine::SetTargetFrameRate(int frames_per_second) {
+  PerRun<FrameLoop>().target_frame_rate = frames_per_second;
+}
+
+}  // namespace lumora

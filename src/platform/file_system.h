@@ -1,0 +1,57 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/bytes.h"
+
+namespace lumora {
+
+// Where the game's files lie. No value ends with a slash.
+struct Folders {
+  std::string persistent;
+  std::string temporary;
+  std::string packed;
+};
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Every operation but Exists throws a FileError when it fails.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual bool Exists(const std::string& path) = 0;
+  virtual Bytes Read(const std::string& path) = 0;
+  // Replaces the whole file, or after a failure leaves its earlier content standing.
+  virtual void Write(const std::string& path, ByteView content) = 0;
+  // Adds to the end of a file, making it if need be. What was added survives a kill of the
+  // process; after Sync it also survives a power cut.
+  virtual void Append(const std::string& path, ByteView content) = 0;
+  virtual void Sync(const std::string& path) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  virtual void ClearReadOnly(const std::string& path) = 0;
+
+  virtual void CreateFolder(const std::string& path) = 0;
+  // The names of the files that lie directly in a folder, sorted.
+  virtual std::vector<std::string> ListFiles(const std::string& folder) = 0;
+};
+
+class DiskFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path) override;
+  Bytes Read(const std::string& path) override;
+  void Write(const std::string& path, ByteView content) override;
+  void Append(const std::string& path, ByteView content) override;
+  void Sync(const std::string& path) override;
+  void Remove(const std::string& path) override;
+  void ClearReadOnly(const std::string& path) override;
+  void CreateFolder(const std::string& path) override;
+  std::vector<std::string> ListFiles(const std::string& folder) override;
+};
+
+}  // namespace lumora
