@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/image/transform.h"
+#include "support/paths.h"
 
 namespace lumora {
 namespace {
@@ -17,7 +18,7 @@ constexpr Color32 kW{255, 255, 255, 255}, kGrey{100, 100, 100, 255};
 using Corners = std::array<Color32, 4>;
 
 Bytes Sample(const std::string& name) {
-  std::ifstream file(LUMORA_TESTS_DIR "/image/files/" + name, std::ios::binary);
+  std::ifstream file(TestsDir() + "/image/files/" + name, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -1,14 +1,15 @@
 #include "engine/image/emoji_font.h"
 
 #include <gtest/gtest.h>
+#include "support/paths.h"
 
 namespace lumora {
 namespace {
 
-constexpr char kFonts[] = LUMORA_SHARE_DIR "/resources/fonts/";
+const std::string kFonts = ShareDir() + "/resources/fonts/";
 
 TEST(EmojiFont, RendersASequenceAsOnePicture) {
-  const EmojiFont font(std::string(kFonts) + "emoji.ttf");
+  const EmojiFont font(kFonts + "emoji.ttf");
   for (const char* emoji : {"🦊", "❤️", "🏝️", "🧜‍♀️", "👋🏽"}) {
     const std::optional<Image> image = font.Render(emoji);
     ASSERT_TRUE(image) << emoji;
@@ -20,7 +21,7 @@ TEST(EmojiFont, RendersASequenceAsOnePicture) {
 }
 
 TEST(EmojiFont, LeavesNoDarkRim) {
-  const Image disc = EmojiFont(std::string(kFonts) + "emoji.ttf").Render("🟡").value();
+  const Image disc = EmojiFont(kFonts + "emoji.ttf").Render("🟡").value();
   const int y = disc.height / 2;
   int x = 0;
   while (disc.At(x + 1, y).a == 0) ++x;
@@ -28,8 +29,8 @@ TEST(EmojiFont, LeavesNoDarkRim) {
 }
 
 TEST(EmojiFont, RefusesOtherFiles) {
-  EXPECT_THROW(EmojiFont(std::string(kFonts) + "text.ttf"), std::runtime_error);
-  EXPECT_THROW(EmojiFont(std::string(kFonts) + "missing.ttf"), std::runtime_error);
+  EXPECT_THROW(EmojiFont(kFonts + "text.ttf"), std::runtime_error);
+  EXPECT_THROW(EmojiFont(kFonts + "missing.ttf"), std::runtime_error);
 }
 
 }  // namespace

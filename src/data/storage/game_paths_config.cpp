@@ -14,9 +14,12 @@ void GamePathsConfig::Init() {
   paths.StreamingAssetsPath = folders.packed + "/";
 
   const std::pair<std::string&, const char*> own_folders[] = {
-      {paths.SavesPath, "/Worked/"},           {paths.PhotosPath, "/MyArt/"},
-      {paths.DailyImagesPath, "/DailyImages/"}, {paths.EventImagesPath, "/EventImages/"},
-      {paths.SavedImagesPath, "/Images/"},     {paths.DownloadsPath, "/Downloaded/"}};
+      {paths.SavesPath, "/Worked/"},
+      {paths.PhotosPath, "/MyArt/"},
+      {paths.DailyImagesPath, "/DailyImages/"},
+      {paths.EventImagesPath, "/EventImages/"},
+      {paths.SavedImagesPath, "/Images/"},
+      {paths.DownloadsPath, "/Downloaded/"}};
   for (const auto& [path, name] : own_folders) {
     path = folders.persistent + name;
     try {

@@ -20,8 +20,7 @@ class Callback {
   Callback(Object* owner, std::function<void(Args...)> function)
       : owner_(owner), function_(std::move(function)) {}
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Callback(T* owner, Method method)
+  requires std::is_member_function_pointer_v<Method> Callback(T* owner, Method method)
       : Callback(owner, [owner, method](Args... args) { (owner->*method)(args...); }) {}
 
   explicit operator bool() const { return owner_ && function_; }

@@ -35,7 +35,9 @@ struct Rect {
   Vec2 Size() const { return {width, height}; }
   Vec2 Center() const { return Min() + Size() / 2.f; }
   bool IsEmpty() const { return width <= 0 || height <= 0; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+  }
   Rect Grown(float margin) const { return Between(Min() - margin, Max() + margin); }
   Rect Intersection(const Rect& other) const {
     return Between(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));

@@ -39,8 +39,7 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

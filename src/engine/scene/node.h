@@ -78,7 +78,8 @@ class Node final : public Object {
   template <class T>
   T* GetInChildren() const {
     T* match = Get<T>();
-    for (size_t i = 0; !match && i < children_.size(); ++i) match = children_[i]->GetInChildren<T>();
+    for (size_t i = 0; !match && i < children_.size(); ++i)
+      match = children_[i]->GetInChildren<T>();
     return match;
   }
 

@@ -99,7 +99,8 @@ void Routines::StepEndOfFrame() {
 }
 
 void Routines::Sweep() {
-  std::erase_if(PerRun<Scheduler>().routines, [](const auto& routine) { return routine->IsOver(); });
+  std::erase_if(PerRun<Scheduler>().routines,
+                [](const auto& routine) { return routine->IsOver(); });
 }
 
 }  // namespace lumora

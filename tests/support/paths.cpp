@@ -1,0 +1,33 @@
+#include "support/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace lumora {
+
+std::string ShareDir() { return LUMORA_SHARE_DIR; }
+std::string TestsDir() { return LUMORA_TESTS_DIR; }
+
+TempDir::TempDir() : path_(std::filesystem::temp_directory_path() / "lumora-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ostringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+void WriteText(const std::string& path, const std::string& content) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace lumora
