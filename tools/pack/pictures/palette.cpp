@@ -10,8 +10,8 @@ namespace {
 constexpr float kLeastDifference = 6.5f;
 // CIELAB overstates the differences between strong colours.
 constexpr float kChromaWeight = 0.6f;
-constexpr int kLightTone = 170;
-constexpr int kLightestTone = 234;
+constexpr int kLightTone = 215;
+constexpr int kLightestTone = 240;
 
 float Linear(uint8_t channel) {
   static const auto table = [] {

@@ -10,11 +10,14 @@ namespace lumora::pack {
 namespace {
 
 constexpr int kFewestCells = 3;
+constexpr size_t kLargestFleck = 100;  // Pixels of the drawing.
+constexpr int kPaleTone = 190;
 // Differences in the perceived space: the least that makes an edge, and a detail worth one cell.
 constexpr float kEdgeContrast = 8;
 constexpr float kDetailContrast = 28;
 // Above zero, rare colours win a cell that they cover less than half of: eyes, seeds, outlines.
-constexpr float kRarityBias = 0.1f;
+constexpr float kRarityBias = 0.07f;
+constexpr float kMirrorLikeness = 0.65f;
 constexpr glm::ivec2 kAxes[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
 void ForEachPixel(const Image& image, auto visit) {
@@ -50,6 +53,39 @@ class PerceivedImage {
 
 Image Opaque(Image drawing) {
   for (Color32& pixel : drawing.pixels) pixel = pixel.a < 128 ? kBackground : Paintable(pixel);
+  return drawing;
+}
+
+// Moves the shape that touches `start` out of the image, and gives the places it had.
+std::vector<glm::ivec2> TakeIsland(Image& image, glm::ivec2 start) {
+  std::vector<glm::ivec2> island;
+  const auto take = [&](glm::ivec2 p) {
+    if (!PixelAt(image, p).a) return;
+    image.At(p.x, p.y) = kBackground;
+    island.push_back(p);
+  };
+  take(start);
+  for (size_t i = 0; i < island.size(); ++i) {
+    for (const glm::ivec2 axis : kAxes) {
+      take(island[i] - axis);
+      take(island[i] + axis);
+    }
+  }
+  return island;
+}
+
+// Some glyphs have tiny white stars or flakes around them, which a player would hunt for in vain.
+Image WithoutFlecks(Image drawing) {
+  const auto is_pale = [&](glm::ivec2 p) {
+    const Color32 c = PixelAt(drawing, p);
+    return std::min({c.r, c.g, c.b}) > kPaleTone;
+  };
+  Image unseen = drawing;
+  ForEachPixel(drawing, [&](glm::ivec2 start) {
+    const std::vector<glm::ivec2> island = TakeIsland(unseen, start);
+    if (island.size() > kLargestFleck || !std::ranges::all_of(island, is_pale)) return;
+    for (const glm::ivec2 p : island) drawing.At(p.x, p.y) = kBackground;
+  });
   return drawing;
 }
 
@@ -89,10 +125,6 @@ void Recolor(Image& image, const Palette& palette) {
   }
 }
 
-Color32 Commonest(const Histogram& votes) {
-  return std::ranges::max_element(votes, {}, &Histogram::value_type::second)->first;
-}
-
 struct Square {
   glm::vec2 corner;
   float side;
@@ -110,21 +142,34 @@ Square Frame(const Image& drawing) {
   return {(glm::vec2(low + high) - side) / 2.f, side};
 }
 
-Color32 Vote(const Image& drawing, Square cell, const Histogram& bias) {
+// The share of the cell that each colour covers, the background among them.
+Histogram Cover(const Image& drawing, Square cell) {
   const glm::vec2 end = cell.corner + cell.side;
-  Histogram votes;
-  float covered = 0;
+  Histogram cover;
   for (int y = int(std::floor(cell.corner.y)); y < end.y; ++y) {
     for (int x = int(std::floor(cell.corner.x)); x < end.x; ++x) {
-      const Color32 color = PixelAt(drawing, {x, y});
-      if (!color.a) continue;
       const glm::vec2 pixel(x, y);
-      const glm::vec2 overlap = glm::min(pixel + 1.f, end) - glm::max(pixel, cell.corner);
-      covered += overlap.x * overlap.y;
-      votes[color] += overlap.x * overlap.y * bias.at(color);
+      const glm::vec2 overlap =
+          (glm::min(pixel + 1.f, end) - glm::max(pixel, cell.corner)) / cell.side;
+      cover[PixelAt(drawing, {x, y})] += overlap.x * overlap.y;
     }
   }
-  return covered < 0.45f * cell.side * cell.side ? kBackground : Commonest(votes);
+  return cover;
+}
+
+// Mirror cells that are nearly alike decide together, or a face would get two different eyes.
+void PoolIfAlike(Histogram& left, Histogram& right) {
+  float shared = 0;
+  for (const auto& [color, share] : left) shared += std::min(share, right[color]);
+  if (shared < kMirrorLikeness) return;
+  for (auto& [color, share] : right) share = left[color] = (share + left[color]) / 2;
+}
+
+Color32 Elect(Histogram cover, const Histogram& bias) {
+  if (cover[kBackground] > 0.55f) return kBackground;
+  cover.erase(kBackground);
+  for (auto& [color, share] : cover) share *= bias.at(color);
+  return std::ranges::max_element(cover, {}, &Histogram::value_type::second)->first;
 }
 
 // A cell that touches none of its colour is noise, unless it stands out like the glint in an eye.
@@ -137,6 +182,7 @@ void Despeckle(Image& picture) {
       ++around[PixelAt(picture, p + axis)];
     }
     if (!color.a || around.contains(color)) return;
+    if (around.size() == 1 && around.contains(kBackground)) picture.At(p.x, p.y) = kBackground;
     float least = kDetailContrast;
     for (const auto& [other, count] : around) {
       const float difference = glm::distance(Perceived(color), Perceived(other));
@@ -150,7 +196,7 @@ void Despeckle(Image& picture) {
 }  // namespace
 
 Image Pixelate(const Image& drawing, int size, int max_colors) {
-  Image flat = Sharpen(Sharpen(Opaque(drawing)));
+  Image flat = Sharpen(Sharpen(WithoutFlecks(Opaque(drawing))));
   Recolor(flat, Palette(CountColors(flat), max_colors));
 
   Histogram bias = CountColors(flat);
@@ -159,9 +205,17 @@ Image Pixelate(const Image& drawing, int size, int max_colors) {
   const Square frame = Frame(flat);
   const float step = frame.side / size;
   Image picture(size, size);
-  ForEachPixel(picture, [&](glm::ivec2 p) {
-    picture.At(p.x, p.y) = Vote(flat, {frame.corner + glm::vec2(p) * step, step}, bias);
-  });
+  for (int y = 0; y < size; ++y) {
+    const auto cover = [&](int x) {
+      return Cover(flat, {frame.corner + glm::vec2(x, y) * step, step});
+    };
+    for (int left = 0, right = size - 1; left <= right; ++left, --right) {
+      Histogram left_cover = cover(left), right_cover = cover(right);
+      PoolIfAlike(left_cover, right_cover);
+      picture.At(left, y) = Elect(std::move(left_cover), bias);
+      picture.At(right, y) = Elect(std::move(right_cover), bias);
+    }
+  }
   Despeckle(picture);
   TidyColors(picture, max_colors);
   return picture;
