@@ -5,6 +5,10 @@
 
 namespace lumora {
 
+std::string BuildSettings::ServerUrl(std::string_view path) const {
+  return "https://" + (server.empty() ? "pictures.lumora.example" : server) + std::string(path);
+}
+
 void BuildSettings::ApplyJson(std::string_view json) {
   nlohmann::json values = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (!values.is_object()) throw std::runtime_error("it is not a JSON object");

@@ -22,6 +22,11 @@ struct BuildSettings {
   // Puts the frame-rate overlay into the launch scene.
   bool debug_overlay = false;
 
+  static constexpr char kCataloguePath[] = "/api/v1/images";
+  static constexpr char kDailyListPath[] = "/api/v1/daily-images";
+  // The address of a path on the picture server or its stand-in.
+  std::string ServerUrl(std::string_view path) const;
+
   // Throws, naming the fault, for text that is not a JSON object of these members.
   void ApplyJson(std::string_view json);
 };

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/clock.h"
+
 namespace lumora {
 namespace {
 
@@ -68,6 +70,12 @@ bool DiskFileSystem::Exists(const std::string& path) { return access(path.c_str(
 
 Bytes DiskFileSystem::Read(const std::string& path) {
   return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+}
+
+DateTime DiskFileSystem::LastWriteTime(const std::string& path) {
+  struct stat status {};
+  Check(stat(path.c_str(), &status) == 0, path);
+  return WallClock::FromMachineTime(status.st_mtim, /*local=*/true);
 }
 
 void DiskFileSystem::Write(const std::string& path, ByteView content) {

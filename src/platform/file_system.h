@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/bytes.h"
+#include "engine/core/date_time.h"
 
 namespace lumora {
 
@@ -27,6 +28,8 @@ class FileSystem {
 
   virtual bool Exists(const std::string& path) = 0;
   virtual Bytes Read(const std::string& path) = 0;
+  // In local time.
+  virtual DateTime LastWriteTime(const std::string& path) = 0;
   // Replaces the whole file, or after a failure leaves its earlier content standing.
   virtual void Write(const std::string& path, ByteView content) = 0;
   // Adds to the end of a file, making it if need be. What was added survives a kill of the
@@ -45,6 +48,7 @@ class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const std::string& path) override;
   Bytes Read(const std::string& path) override;
+  DateTime LastWriteTime(const std::string& path) override;
   void Write(const std::string& path, ByteView content) override;
   void Append(const std::string& path, ByteView content) override;
   void Sync(const std::string& path) override;

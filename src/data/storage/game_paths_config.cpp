@@ -10,7 +10,7 @@ namespace lumora {
 void GamePathsConfig::Init() {
   GamePathsConfig& paths = PerRun<GamePathsConfig>();
   const Folders& folders = Service<Folders>();
-  paths.Host = "https://" + Service<BuildSettings>().server + "/api/v1/images";
+  paths.Host = Service<BuildSettings>().ServerUrl(BuildSettings::kCataloguePath);
   paths.StreamingAssetsPath = folders.packed + "/";
 
   const std::pair<std::string&, const char*> own_folders[] = {

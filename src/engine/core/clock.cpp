@@ -1,7 +1,5 @@
 #include "engine/core/clock.h"
 
-#include <ctime>
-
 #include "engine/core/run_store.h"
 
 namespace lumora {
@@ -19,10 +17,7 @@ struct Clocks {
 DateTime MachineTime(bool local) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  tm zone{};
-  if (local) localtime_r(&now.tv_sec, &zone);
-  return {DateTime::From(1970, 1, 1).ticks +
-          (now.tv_sec + zone.tm_gmtoff) * DateTime::kTicksPerSecond + now.tv_nsec / 100};
+  return WallClock::FromMachineTime(now, local);
 }
 
 }  // namespace
@@ -51,6 +46,13 @@ DateTime WallClock::Local() {
 DateTime WallClock::Utc() {
   const auto& stepped = PerRun<Clocks>().stepped_wall;
   return stepped ? *stepped : MachineTime(/*local=*/false);
+}
+
+DateTime WallClock::FromMachineTime(const timespec& time, bool local) {
+  tm zone{};
+  if (local) localtime_r(&time.tv_sec, &zone);
+  return {DateTime::From(1970, 1, 1).ticks +
+          (time.tv_sec + zone.tm_gmtoff) * DateTime::kTicksPerSecond + time.tv_nsec / 100};
 }
 
 void WallClock::Set(DateTime local) { PerRun<Clocks>().stepped_wall = local; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "engine/core/date_time.h"
 
@@ -30,6 +31,7 @@ namespace WallClock {
 
 DateTime Local();
 DateTime Utc();
+DateTime FromMachineTime(const timespec& time, bool local);
 
 // From now on the clock shows `local` plus the frames that pass, in a zone without offset.
 void Set(DateTime local);

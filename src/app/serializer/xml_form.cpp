@@ -1,0 +1,129 @@
+#include "app/serializer/xml_form.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace lumora::xml_form {
+namespace {
+
+using Kind = StoredType::Kind;
+
+constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
+[[noreturn]] void ThrowNoXmlForm() { throw SerializationError("a member without an XML form"); }
+
+std::string TextOf(StoredSource source) {
+  if (source.type.kind == Kind::Text) return *static_cast<const std::string*>(source.value);
+  if (source.type.kind == Kind::Bool) {
+    return *static_cast<const bool*>(source.value) ? "true" : "false";
+  }
+  if (source.type.kind != Kind::Int32 && source.type.kind != Kind::Enum) ThrowNoXmlForm();
+  int32_t number;
+  std::memcpy(&number, source.value, sizeof number);
+  const auto names = source.type.value_names;
+  return size_t(number) < names.size() ? std::string(names[number]) : std::to_string(number);
+}
+
+pugi::xml_node AddElement(pugi::xml_node parent, std::string_view name, StoredSource source) {
+  const StoredType& type = source.type;
+  pugi::xml_node element = parent.append_child(std::string(name).c_str());
+  if (type.kind == Kind::Record) {
+    for (const auto& member : type.members) {
+      member.read(source.value, [&](const void* value) {
+        AddElement(element, member.name, {*member.type, value});
+      });
+    }
+  } else if (type.kind == Kind::List) {
+    type.for_each(source.value, [&](const void* item) {
+      AddElement(element, type.item->name, {*type.item, item});
+    });
+  } else if (const std::string text = TextOf(source); !text.empty()) {
+    element.text().set(text.c_str());
+  }
+  return element;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr char kBlanks[] = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+[[noreturn]] void ThrowBadValue(pugi::xml_node element) {
+  throw SerializationError(std::string("<") + element.name() + "> holds no value of its type");
+}
+
+bool BoolOf(pugi::xml_node element) {
+  const std::string_view text = Trimmed(element.text().get());
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  ThrowBadValue(element);
+}
+
+int32_t NumberOf(pugi::xml_node element, std::span<const std::string_view> names) {
+  const std::string_view text = Trimmed(element.text().get());
+  const auto name = std::find(names.begin(), names.end(), text);
+  if (name != names.end()) return int32_t(name - names.begin());
+  int32_t number;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) ThrowBadValue(element);
+  return number;
+}
+
+void Fill(pugi::xml_node element, StoredTarget target) {
+  const StoredType& type = target.type;
+  switch (type.kind) {
+    case Kind::Text: *static_cast<std::string*>(target.value) = element.text().get(); return;
+    case Kind::Bool: *static_cast<bool*>(target.value) = BoolOf(element); return;
+    case Kind::Int32:
+    case Kind::Enum: {
+      const int32_t number = NumberOf(element, type.value_names);
+      std::memcpy(target.value, &number, sizeof number);
+      return;
+    }
+    case Kind::Record:
+      for (const auto& member : type.members) {
+        const pugi::xml_node child = element.child(std::string(member.name).c_str());
+        if (child && member.place) Fill(child, {*member.type, member.place(target.value)});
+      }
+      return;
+    case Kind::List:
+      for (const pugi::xml_node child : element.children()) {
+        if (child.name() != type.item->name) continue;
+        type.add(target.value, [&](void* item) { Fill(child, {*type.item, item}); });
+      }
+      return;
+    default: ThrowNoXmlForm();
+  }
+}
+
+}  // namespace
+
+std::string Write(StoredSource root) {
+  pugi::xml_document document;
+  pugi::xml_node element = AddElement(document, root.type.name, root);
+  element.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+  element.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+
+  std::ostringstream text;
+  text << kDeclaration;
+  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+  return text.str();
+}
+
+void Read(std::string_view text, StoredTarget root) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(),
+                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+  if (!result) throw SerializationError(result.description());
+  if (document.document_element().name() != root.type.name) {
+    throw SerializationError("the document holds a record of another type");
+  }
+  Fill(document.document_element(), root);
+}
+
+}  // namespace lumora::xml_form

@@ -1,0 +1,141 @@
+#include "app/serializer/serializer.h"
+#include "data/content/data_manager.h"
+#include "data/content/picture_texture.h"
+#include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
+#include "engine/core/log.h"
+#include "platform/file_system.h"
+#include "platform/service.h"
+
+namespace lumora {
+namespace {
+
+// What tells a catalogue picture's texture from its model on the way through the cache. `Open`
+// gives null for a record that is of no use.
+struct TextureAsset {
+  using Record = CashImage;
+  using Result = TexturePtr;
+  static constexpr char kEnding[] = ".png";
+  static constexpr auto kFetch = &ServerConnector::GetImageAsset;
+
+  static Result Open(const Record& record, const ImageInfo& picture) {
+    // The flat preview of a 3D picture has no cells.
+    return picture.Is3D ? Texture::Decode(record.Bytes, Filter::Bilinear)
+                        : DecodePicture(record.Bytes);
+  }
+};
+
+struct ModelAsset {
+  using Record = CashImage3D;
+  using Result = std::shared_ptr<CashImage3D>;
+  static constexpr char kEnding[] = ".png.vox";
+  static constexpr auto kFetch = &ServerConnector::GetImageAsset3D;
+
+  static Result Open(const Record& record, const ImageInfo&) {
+    return record.IsReadable() ? std::make_shared<CashImage3D>(record) : nullptr;
+  }
+};
+
+// One request, which tries the downloaded record, the packed record and the raw file in turn. Each
+// waiting step holds a copy of it.
+template <class Asset>
+struct AssetRequest {
+  using Record = typename Asset::Record;
+
+  void Start() const {
+    if (Service<FileSystem>().Exists(CachePath())) {
+      const auto cached = Serializer::LoadFromFile<Record>(CachePath());
+      if (cached && Answer(*cached)) return;
+    }
+    connector->GetLocalStreamData(
+        FileName(), {connector, [*this](bool, const Bytes& bytes) { OnPackedRecord(bytes); }},
+        {connector, [*this] { Fetch(); }});
+  }
+
+  void OnPackedRecord(const Bytes& bytes) const {
+    try {
+      if (Answer(Serializer::LoadFromStream<Record>(bytes))) return;
+    } catch (const SerializationError& error) {
+      Log::Error("Packed {}: {}", FileName(), error.what());
+    }
+    Fetch();
+  }
+
+  void Fetch() const {
+    const auto on_file = [*this](bool success, const Bytes& bytes) {
+      if (!success || !Answer(Record{CashImage{bytes}}, /*keep=*/true)) handler(false, nullptr);
+    };
+    (connector->*Asset::kFetch)(picture, {connector, on_file});
+  }
+
+  bool Answer(const Record& record, bool keep = false) const {
+    const auto result = Asset::Open(record, picture);
+    if (!result) {
+      Log::Error("Unreadable data for {}", picture.ToString());
+      return false;
+    }
+    if (keep) Serializer::SaveToFile(CachePath(), record);
+    handler(true, result);
+    return true;
+  }
+
+  std::string FileName() const { return SafeFileName(picture.Id) + Asset::kEnding; }
+  std::string CachePath() const { return GamePathsConfig::Get().DownloadsPath + FileName(); }
+
+  ServerConnector* connector;
+  ImageInfo picture;
+  Callback<bool, typename Asset::Result> handler;
+};
+
+TexturePtr ReadPicture(const std::string& path) {
+  FileSystem& files = Service<FileSystem>();
+  if (!files.Exists(path)) return nullptr;
+  try {
+    if (TexturePtr texture = DecodePicture(files.Read(path))) return texture;
+    Log::Error("{}: not a readable picture", path);
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+  }
+  return nullptr;
+}
+
+Routine LoadOwnPicture(std::string path, TexturePtr on_failure,
+                       DataManager::TextureHandler handler) {
+  co_await NextFrame();
+  const TexturePtr texture = ReadPicture(path);
+  handler(texture != nullptr, texture ? texture : on_failure);
+}
+
+TexturePtr EmptyTexture() { return Texture::Make(Image(1, 1)); }
+
+}  // namespace
+
+void DataManager::GetImageAsset(const ImageInfo& imageInfo, TextureHandler handler) {
+  AssetRequest<TextureAsset>{&*m_serverConnector, imageInfo, std::move(handler)}.Start();
+}
+
+void DataManager::GetImageAsset3D(const ImageInfo& imageInfo, ModelHandler handler) {
+  AssetRequest<ModelAsset>{&*m_serverConnector, imageInfo, std::move(handler)}.Start();
+}
+
+void DataManager::GetPhotoAsset(const std::string& id, TextureHandler handler) {
+  const std::string path = PicturePath(GamePathsConfig::Get().DownloadsPath, id);
+  StartRoutine(LoadOwnPicture(path, nullptr, std::move(handler)));
+}
+
+void DataManager::GetDailyImageAsset(const std::string& id, TextureHandler handler) {
+  const std::string path = PicturePath(GamePathsConfig::Get().DailyImagesPath, id);
+  StartRoutine(LoadOwnPicture(path, EmptyTexture(), std::move(handler)));
+}
+
+void DataManager::GetEventImageAsset(const std::string& id, TextureHandler handler) {
+  const std::string path = PicturePath(GamePathsConfig::Get().EventImagesPath, id);
+  StartRoutine(LoadOwnPicture(path, EmptyTexture(), std::move(handler)));
+}
+
+bool DataManager::CheckLocalAsset(const ImageInfo& imageInfo) const {
+  return Service<FileSystem>().Exists(
+      PicturePath(GamePathsConfig::Get().DownloadsPath, imageInfo.Id));
+}
+
+}  // namespace lumora

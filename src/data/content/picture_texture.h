@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace lumora {
+
+// Every cell gets a number tile, so a larger picture would exhaust the memory.
+inline constexpr size_t kMaxPictureCells = 65'536;
+
+// The texture of a 2D picture, a texel for each cell; null when the file is unreadable or too
+// large.
+inline TexturePtr DecodePicture(ByteView file) {
+  return Texture::Decode(file, Filter::Point, {.max_pixels = kMaxPictureCells});
+}
+
+}  // namespace lumora

@@ -1,0 +1,10 @@
+#include "data/server/internet_connection.h"
+
+#include "platform/network/network.h"
+#include "platform/service.h"
+
+namespace lumora {
+
+bool InternetConnection::IsAvailable() { return Service<Network>().IsReachable(); }
+
+}  // namespace lumora

@@ -1,0 +1,183 @@
+#include "data/works/saved_works_list.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/serializer/serializer.h"
+#include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "platform/file_system.h"
+#include "platform/service.h"
+
+namespace lumora {
+namespace {
+
+using Paths = GamePathsConfig;
+
+std::string IndexPath() { return Paths::Get().SavesPath + "swl.swl"; }
+std::string PhotoListPath() { return Paths::Get().PhotosPath + Paths::PhotoFileList; }
+std::string DailyListPath() { return Paths::Get().DailyImagesPath + Paths::DailyImagesFileList; }
+std::string EventListPath() { return Paths::Get().EventImagesPath + Paths::EventImageFileList; }
+
+template <class Item>
+std::vector<Item> LoadList(const std::string& path) {
+  return Serializer::LoadFromFile<std::vector<Item>>(path).value_or(std::vector<Item>());
+}
+
+template <class Item>
+void AddToList(std::optional<std::vector<Item>>& list, const std::string& path, Item item) {
+  if (!list) list = LoadList<Item>(path);
+  list->push_back(std::move(item));
+  Serializer::SaveToFile(path, *list);
+}
+
+std::string UnusedSaveId() {
+  for (;;) {
+    std::string id = Random::Guid();
+    if (!Service<FileSystem>().Exists(SavedWorksList::GetPathToSave(id))) return id;
+  }
+}
+
+}  // namespace
+
+void SavedWorksList::Init() {
+  for (const PictureSaves& picture : LoadList<PictureSaves>(IndexPath())) {
+    std::vector<SavedWorkInfo>& saves = SavesOf(picture.image_id);
+    saves.insert(saves.end(), picture.saves.begin(), picture.saves.end());
+  }
+  try {
+    CheckSavedWorks();
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+  }
+  Save();
+}
+
+void SavedWorksList::CheckSavedWorks() {
+  std::unordered_set<std::string> indexed_paths;
+  for (const PictureSaves& picture : m_dict) {
+    for (const SavedWorkInfo& save : picture.saves) indexed_paths.insert(GetPathToSave(save.Id));
+  }
+
+  FileSystem& files = Service<FileSystem>();
+  for (const std::string& name : files.ListFiles(Paths::Get().SavesPath)) {
+    const std::string path = Paths::Get().SavesPath + name;
+    // A save is named after its id, so an ordinary start opens none of them.
+    if (!name.ends_with(Ext) || indexed_paths.contains(path)) continue;
+    const auto work = Load(path);
+    if (!work || !indexed_paths.insert(work->FullFileName()).second) continue;
+    SavesOf(work->ImageInfo.Id).push_back({work->Id, files.LastWriteTime(path)});
+  }
+}
+
+std::vector<SavedWorkInfo>& SavedWorksList::SavesOf(const std::string& imageId) {
+  const auto [entry, is_new] = position_in_dict_.emplace(imageId, m_dict.size());
+  if (is_new) m_dict.push_back({imageId});
+  return m_dict[entry->second].saves;
+}
+
+void SavedWorksList::Save() const { Serializer::SaveToFile(IndexPath(), m_dict); }
+
+std::shared_ptr<ISavedWorkData> SavedWorksList::Save(const ImageInfo& imageInfo, Bytes preview,
+                                                     std::shared_ptr<ISavedWorkData> savedWorkData,
+                                                     bool completed) {
+  if (!savedWorkData) savedWorkData = std::make_shared<SavedWorkData>();
+  savedWorkData->Init(imageInfo, std::move(preview), completed);
+  Store(*savedWorkData);
+  return savedWorkData;
+}
+
+std::shared_ptr<SavedWorkData3D> SavedWorksList::Save3D(
+    const ImageInfo& imageInfo, Bytes preview, std::shared_ptr<SavedWorkData3D> savedWorkData,
+    bool completed, std::vector<bool> progress) {
+  if (!savedWorkData) savedWorkData = std::make_shared<SavedWorkData3D>();
+  savedWorkData->Progress = std::move(progress);
+  Save(imageInfo, std::move(preview), savedWorkData, completed);
+  return savedWorkData;
+}
+
+void SavedWorksList::Store(ISavedWorkData& work) {
+  if (work.Id.empty()) work.Id = UnusedSaveId();
+  if (work.FileName.empty()) work.FileName = work.ImageInfo.Id;
+
+  if (const auto* work_3d = dynamic_cast<const SavedWorkData3D*>(&work)) {
+    Serializer::SaveToFile(work.FullFileName(), *work_3d);
+  } else {
+    Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
+    work.InitHistory();
+    work.History2()->Save();
+  }
+  Stamp(work);
+  Save();
+}
+
+void SavedWorksList::Stamp(const ISavedWorkData& work) {
+  std::vector<SavedWorkInfo>& saves = SavesOf(work.ImageInfo.Id);
+  auto entry = std::find_if(saves.begin(), saves.end(),
+                            [&](const SavedWorkInfo& save) { return save.Id == work.Id; });
+  if (entry == saves.end()) entry = saves.insert(entry, {work.Id});
+  entry->DateTime = WallClock::Local();
+}
+
+std::shared_ptr<ISavedWorkData> SavedWorksList::LoadById(const std::string& saveId) {
+  return Load(GetPathToSave(saveId));
+}
+
+std::shared_ptr<ISavedWorkData> SavedWorksList::Load(const std::string& fileName) {
+  return Serializer::LoadAnyFromFile<ISavedWorkData, SavedWorkData, SavedWorkData3D>(fileName);
+}
+
+std::string SavedWorksList::GetPathToSave(const std::string& id) {
+  return Paths::Get().SavesPath + SafeFileName(id) + Ext;
+}
+
+std::vector<std::string> SavedWorksList::GetSaves() const {
+  std::vector<const SavedWorkInfo*> entries;
+  for (const PictureSaves& picture : m_dict) {
+    for (const SavedWorkInfo& save : picture.saves) entries.push_back(&save);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto* a, const auto* b) { return a->DateTime > b->DateTime; });
+  std::vector<std::string> ids;
+  for (const SavedWorkInfo* entry : entries) ids.push_back(entry->Id);
+  return ids;
+}
+
+std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& imageId) const {
+  const auto position = position_in_dict_.find(imageId);
+  if (position == position_in_dict_.end()) return std::nullopt;
+  const SavedWorkInfo* last = nullptr;
+  for (const SavedWorkInfo& save : m_dict[position->second].saves) {
+    if (!last || save.DateTime >= last->DateTime) last = &save;
+  }
+  return last ? std::optional(last->Id) : std::nullopt;
+}
+
+const std::vector<PhotoInfo>& SavedWorksList::GetPhotos() {
+  return m_photoList.emplace(LoadList<PhotoInfo>(PhotoListPath()));
+}
+
+const std::vector<DailyImageInfo>& SavedWorksList::GetDailyImages() {
+  return m_dailyImageList.emplace(LoadList<DailyImageInfo>(DailyListPath()));
+}
+
+const std::vector<ImageInfo>& SavedWorksList::GetEventImages() {
+  return m_eventImageList.emplace(LoadList<ImageInfo>(EventListPath()));
+}
+
+void SavedWorksList::AddPhoto(PhotoInfo photoInfo) {
+  AddToList(m_photoList, PhotoListPath(), std::move(photoInfo));
+}
+
+void SavedWorksList::AddDailyImage(DailyImageInfo dailyImageInfo) {
+  AddToList(m_dailyImageList, DailyListPath(), std::move(dailyImageInfo));
+}
+
+void SavedWorksList::AddEventImage(ImageInfo imageInfo) {
+  AddToList(m_eventImageList, EventListPath(), std::move(imageInfo));
+}
+
+}  // namespace lumora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "data/records/daily_image_info.h"
+#include "data/records/photo_info.h"
+#include "data/works/saved_work_data.h"
+#include "engine/core/date_time.h"
+
+namespace lumora {
+
+// One entry of the saves index.
+struct SavedWorkInfo {
+  static void Describe(auto& stored) {
+    stored.Named("SavedWorkInfo");
+    stored("Id", &SavedWorkInfo::Id);
+    stored("DateTime", &SavedWorkInfo::DateTime);
+  }
+
+  std::string Id;
+  lumora::DateTime DateTime;  // Of the last save, in local time.
+};
+
+// The index entries of one picture, in the order they were added.
+struct PictureSaves {
+  static void Describe(auto& stored) {
+    stored.Named("PictureSaves");
+    stored("Key", &PictureSaves::image_id);
+    stored("Value", &PictureSaves::saves);
+  }
+
+  std::string image_id;
+  std::vector<SavedWorkInfo> saves;
+};
+
+// The one entry to the player's saved works and to the lists of the pictures they own. A write that
+// fails is logged, and the change stays in memory.
+class SavedWorksList {
+ public:
+  static constexpr char Ext[] = ".dat";
+
+  // Loads the index and adds the save files that it lacks. Needs GamePathsConfig::Init.
+  void Init();
+  // Writes the index.
+  void Save() const;
+
+  // These store a work, a new one when `savedWorkData` is null, and give it back.
+  std::shared_ptr<ISavedWorkData> Save(const ImageInfo& imageInfo, Bytes preview,
+                                       std::shared_ptr<ISavedWorkData> savedWorkData,
+                                       bool completed);
+  std::shared_ptr<SavedWorkData3D> Save3D(const ImageInfo& imageInfo, Bytes preview,
+                                          std::shared_ptr<SavedWorkData3D> savedWorkData,
+                                          bool completed, std::vector<bool> progress);
+
+  // Null when the file is missing or unreadable, which may be so for an id the index holds.
+  static std::shared_ptr<ISavedWorkData> LoadById(const std::string& saveId);
+  static std::shared_ptr<ISavedWorkData> Load(const std::string& fileName);
+  static std::string GetPathToSave(const std::string& id);
+
+  // The ids of all saves, newest first.
+  std::vector<std::string> GetSaves() const;
+  std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
+
+  // Each call reads its file again.
+  const std::vector<PhotoInfo>& GetPhotos();
+  const std::vector<DailyImageInfo>& GetDailyImages();
+  const std::vector<ImageInfo>& GetEventImages();
+
+  void AddPhoto(PhotoInfo photoInfo);
+  void AddDailyImage(DailyImageInfo dailyImageInfo);
+  void AddEventImage(ImageInfo imageInfo);
+
+ private:
+  void CheckSavedWorks();
+  std::vector<SavedWorkInfo>& SavesOf(const std::string& imageId);
+  void Store(ISavedWorkData& work);
+  void Stamp(const ISavedWorkData& work);
+
+  // In the order in which the pictures were first saved, which settles ties in GetSaves.
+  std::vector<PictureSaves> m_dict;
+  std::unordered_map<std::string, size_t> position_in_dict_;
+
+  std::optional<std::vector<PhotoInfo>> m_photoList;
+  std::optional<std::vector<DailyImageInfo>> m_dailyImageList;
+  std::optional<std::vector<ImageInfo>> m_eventImageList;
+};
+
+}  // namespace lumora

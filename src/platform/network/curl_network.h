@@ -1,0 +1,40 @@
+#pragma once
+
+#include <list>
+
+#include "engine/core/ref.h"
+#include "platform/network/network.h"
+
+namespace lumora {
+
+// The machine's network through libcurl, whose transfers move on at the start of each frame.
+class CurlNetwork : public Network, public Object {
+ public:
+  struct Options {
+    // HOST[:PORT]. One on this machine is reachable without any network.
+    std::string server;
+    // Certificates to trust in place of the system's.
+    std::string ca_file;
+    // How long a peer may take to connect, or stay next to silent.
+    long patience_seconds = 15;
+    size_t max_body_bytes = size_t{32} << 20;
+  };
+
+  explicit CurlNetwork(Options options);
+  ~CurlNetwork() override;
+
+  bool HasOpenRequests() const override;
+
+ private:
+  class Transfer;
+
+  void Send(const std::string& url, const std::shared_ptr<WebRequest>& request) override;
+  bool IsConnected() const override;
+  void Poll();
+
+  Options options_;
+  void* multi_;
+  std::list<Transfer> transfers_;
+};
+
+}  // namespace lumora
