@@ -1,0 +1,56 @@
+#include "data/server/server_replies.h"
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+TEST(ServerReplies, ConvertsCatalogueRecordsAndSkipsTheNameless) {
+  const auto list = ParseCatalogueReply(R"({"data": {"current_page": 1, "data": [
+      {"name": "fox", "is_premium": "0", "category_id": "3", "path": {"url": {"full": "u"}}},
+      {"name": 42, "is_premium": 0, "category_id": 3, "path": null},
+      {"is_premium": "0"}, 7, {"name": ["x"]},
+      {"name": "owl", "category_id": "99"},
+      {"name": "cat", "is_premium": ""}]}})",
+                                        {{{CateAsset::Animal, "Animals", "3"}}});
+  ASSERT_TRUE(list);
+  std::string records;
+  for (const ImageInfo& picture : list->Images) {
+    EXPECT_EQ(picture.Name, picture.Id);
+    records += picture.Id + " " + ToString(picture.AccessStatus) + " " +
+               ToString(picture.CateAsset) + " " + picture.Url + "|";
+  }
+  EXPECT_EQ(records, "fox Free Animal u|42 Free Animal |owl Premium None |cat Premium None |");
+}
+
+TEST(ServerReplies, ReadsTheDayOfADailyRecord) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"2026-03-05", "March 5"},
+      {"2026-12-31 23:59:59", "December 31"},
+      {"2026-01-09T00:00:00.000000Z", "January 9"},
+      {"2026/3/5", "March 5"},
+      {"03/05/2026", "March 5"},
+      {"2026-02-30", ""},
+      {"soon", ""},
+      {"", ""},
+  };
+  for (const auto& [date, expected] : cases) {
+    const auto list = ParseDailyReply(R"({"data": [{"name": "a", "date": ")" + date + "\"}]}");
+    ASSERT_TRUE(list);
+    const auto& days = list->Images;
+    EXPECT_EQ(days.empty() ? "" : days[0].DailySource + " " + days[0].DayActive, expected) << date;
+  }
+}
+
+TEST(ServerReplies, OtherTextIsNoAnswer) {
+  const std::string replies[] = {"",   "<html>",          "null",
+                                 "[]", R"({"data": {}})", R"({"data": {"data": [{"name": "a"})",
+                                 std::string(200'000, '[') + std::string(200'000, ']')};
+  for (const std::string& reply : replies) {
+    EXPECT_FALSE(ParseCatalogueReply(reply, {})) << reply.substr(0, 40);
+    EXPECT_FALSE(ParseDailyReply(reply)) << reply.substr(0, 40);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
