@@ -1,5 +1,6 @@
 #include "data/content/data_manager.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -71,7 +72,8 @@ class DataManagerTest : public EngineTest {
     sizes_.clear();
     return {&Scene(), [this](bool success, TexturePtr texture) {
               sizes_.push_back(success ? "" : "failed");
-              if (texture) sizes_.back() += fmt::format("{}x{}", texture->width(), texture->height());
+              if (texture)
+                sizes_.back() += fmt::format("{}x{}", texture->width(), texture->height());
             }};
   }
 
@@ -201,9 +203,9 @@ TEST_F(ServedContentTest, TheServersCatalogueFollowsTheLocalOneAndStartsTheNextR
 }
 
 TEST_F(ServedContentTest, WithoutAUsableReplyThePackedCatalogueServes) {
-  const TlsServer::Reply replies[] = {
-      {"<html>"}, {R"({"data": {"data": []}, "note": "Fatal error"})"},
-      {R"({"data": {"data": []}})", 500}};
+  const TlsServer::Reply replies[] = {{"<html>"},
+                                      {R"({"data": {"data": []}, "note": "Fatal error"})"},
+                                      {R"({"data": {"data": []}})", 500}};
   for (const auto& reply : replies) {
     server_.Serve("/api/v1/images", reply);
     WriteText(data_ / "Downloaded/images.xml", "<ImagesInfo><Ima");
@@ -273,6 +275,7 @@ TEST_F(ServedContentTest, NoFaultOfTheServerSpoilsTheCache) {
     EXPECT_THAT(Downloads(), IsEmpty()) << name;
   }
 
+  ProvideNetwork(/*offline=*/false);
   server_.Serve("/moved here", {Png(256, 256)});
   EXPECT_EQ(SizeOf(Served("c", {"", 302, "/moved%20here"})), "256x256");
   EXPECT_EQ(SizeOf(Picture("d", server_.Url("/moved here"))), "256x256");
@@ -291,13 +294,18 @@ TEST_F(ServedContentTest, RefusesAnUnknownCertificateAndOneForAnotherHost) {
 
 TEST_F(ServedContentTest, NoIdOrAddressLeadsOutOfItsFolder) {
   WriteText(data_ / "secret.png", Png(9, 9));
-  for (const std::string& url : {std::string("../secret.png"), data_ / "secret.png",
-                                 "file://" + data_ / "secret.png"}) {
+  for (const std::string& url :
+       {std::string("../secret.png"), data_ / "secret.png", "file://" + data_ / "secret.png"}) {
     EXPECT_EQ(SizeOf(Picture("c", url)), "failed") << url;
   }
 
-  const std::string ids[] = {"../x", "..%2Fx", "a\\b", std::string("a\0b", 3), "Café 1.0",
-                             std::string(300, 'x') + "1", std::string(300, 'x') + "2"};
+  const std::string ids[] = {"../x",
+                             "..%2Fx",
+                             "a\\b",
+                             std::string("a\0b", 3),
+                             "Café 1.0",
+                             std::string(300, 'x') + "1",
+                             std::string(300, 'x') + "2"};
   for (const std::string& id : ids) EXPECT_EQ(SizeOf(Picture(id, "a.bin")), "5x5");
   EXPECT_EQ(Downloads().size(), std::size(ids));
   EXPECT_THAT(Downloads(), testing::Contains("Café 1.0.png"));
@@ -328,8 +336,9 @@ TEST_F(ServedContentTest, A3DPictureHasALargePreviewAndOnlyAReadableModelIsKept)
 TEST_F(ServedContentTest, DailyTexturesArriveLastFirstAndAFailedListChangesNothing) {
   std::string records;
   for (const std::string name : {"a", "b", "c"}) {
-    records += fmt::format(R"(,{{"name":"{}","date":"2026-03-05","path":{{"url":{{"full":"{}"}}}}}})",
-                           name, server_.Url("/" + name));
+    records +=
+        fmt::format(R"(,{{"name":"{}","date":"2026-03-05","path":{{"url":{{"full":"{}"}}}}}})",
+                    name, server_.Url("/" + name));
     server_.Serve("/" + name, {name == "b" ? "nonsense" : Png(2, 2)});
   }
   server_.Serve("/api/v1/daily-images", {R"({"data": [)" + records.substr(1) + "]}"});

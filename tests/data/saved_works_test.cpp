@@ -30,13 +30,16 @@ class SavedWorksTest : public EngineTest {
     return works_.Save(ImageInfo(picture), {1, 2}, nullptr, false);
   }
 
-  static std::shared_ptr<SavedWorkData> Continue(const std::string& id, const Image& progress = {}) {
+  static std::shared_ptr<SavedWorkData> Continue(const std::string& id,
+                                                 const Image& progress = {}) {
     const auto work = std::dynamic_pointer_cast<SavedWorkData>(SavedWorksList::LoadById(id));
     work->RestoreHistory(progress);
     return work;
   }
 
-  static std::string HistoryPath(const ISavedWorkData& work) { return work.FullFileName() + ".his"; }
+  static std::string HistoryPath(const ISavedWorkData& work) {
+    return work.FullFileName() + ".his";
+  }
 
   SavedWorksList works_;
 };
@@ -158,10 +161,8 @@ TEST_F(SavedWorksTest, StepsThatCouldNotBeWrittenAreTriedAgain) {
 
 TEST(History, ReadsLeniently) {
   const std::pair<const char*, const char*> cases[] = {
-      {"3:7;4:7;\n\n5:1;\n", "3:7;4:7;|5:1;|"},
-      {"3:7;;4:7\r\n1:1\r2:2", "3:7;4:7;|1:1;|2:2;|"},
-      {"3:7:9;:5; +1 :: -2 ;", "1:-2;|"},
-      {";;", "|"},
+      {"3:7;4:7;\n\n5:1;\n", "3:7;4:7;|5:1;|"},  {"3:7;;4:7\r\n1:1\r2:2", "3:7;4:7;|1:1;|2:2;|"},
+      {"3:7:9;:5; +1 :: -2 ;", "1:-2;|"},        {";;", "|"},
       {"1:1;32768:0;\n-32768:0;", "-32768:0;|"},
   };
   for (const auto& [text, expected] : cases) {

@@ -60,18 +60,20 @@ std::string Message(const std::string& records) {
 using SerializerTest = EngineTest;
 
 TEST_F(SerializerTest, AnIndependentReaderUnderstandsEveryKindOfRecord) {
-  EXPECT_EQ(Dump(Work()),
-            R"(Lumora.SavedWorkData3D{Id:"w",ImageInfo:Lumora.ImageInfo{Name:"Fox & Café",Id:"fox",)"
-            R"(AccessStatus:Lumora.AccessStatus{value__:1},Url:"a/fox.png",Is3D:false,Source:"",)"
-            R"(CateAsset:Lumora.CateAsset{value__:3},TypeImage:Lumora.TypeImage{value__:0},)"
-            R"(IsGlitter:Lumora.IsGlitter{value__:0}},FileName:"",Preview:[1,255],Completed:true,)"
-            R"(FilterId:0,UvRect:Lumora.SerializableRect{X:0f,Y:0f,Width:1f,Height:1f},)"
-            R"(History:[Lumora.HistoryStep{Vectors:[Lumora.ShortVector2{X:3s,Y:-7s},)"
-            R"(Lumora.ShortVector2{X:4s,Y:7s}]}],Progress:[true,false]})");
+  EXPECT_EQ(
+      Dump(Work()),
+      R"(Lumora.SavedWorkData3D{Id:"w",ImageInfo:Lumora.ImageInfo{Name:"Fox & Café",Id:"fox",)"
+      R"(AccessStatus:Lumora.AccessStatus{value__:1},Url:"a/fox.png",Is3D:false,Source:"",)"
+      R"(CateAsset:Lumora.CateAsset{value__:3},TypeImage:Lumora.TypeImage{value__:0},)"
+      R"(IsGlitter:Lumora.IsGlitter{value__:0}},FileName:"",Preview:[1,255],Completed:true,)"
+      R"(FilterId:0,UvRect:Lumora.SerializableRect{X:0f,Y:0f,Width:1f,Height:1f},)"
+      R"(History:[Lumora.HistoryStep{Vectors:[Lumora.ShortVector2{X:3s,Y:-7s},)"
+      R"(Lumora.ShortVector2{X:4s,Y:7s}]}],Progress:[true,false]})");
 
   SavedWorkData bare;
   bare.UvRect.reset();
-  EXPECT_THAT(Dump(bare), HasSubstr("Preview:[],Completed:false,FilterId:0,UvRect:null,History:null}"));
+  EXPECT_THAT(Dump(bare),
+              HasSubstr("Preview:[],Completed:false,FilterId:0,UvRect:null,History:null}"));
   EXPECT_EQ(FromBinary<SavedWorkData>(Binary(bare)).UvRect1(), (Rect{0, 0, 1, 1}));
 
   CashImage3D model(CashImage{{7}});
@@ -124,7 +126,8 @@ TEST_F(SerializerTest, RefusesHostileMessages) {
       {"one text many times", shared},
   };
   for (const auto& [name, records] : cases) {
-    EXPECT_THROW(FromBinary<std::vector<std::string>>(Message(records)), SerializationError) << name;
+    EXPECT_THROW(FromBinary<std::vector<std::string>>(Message(records)), SerializationError)
+        << name;
   }
   const std::string sound = array(1, 2) + '\x06' + Int(2) + "\x01z" + reference(2);
   EXPECT_THAT(FromBinary<std::vector<std::string>>(Message(sound)), testing::ElementsAre("z", "z"));

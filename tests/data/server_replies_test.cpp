@@ -43,8 +43,12 @@ TEST(ServerReplies, ReadsTheDayOfADailyRecord) {
 }
 
 TEST(ServerReplies, OtherTextIsNoAnswer) {
-  const std::string replies[] = {"",   "<html>",          "null",
-                                 "[]", R"({"data": {}})", R"({"data": {"data": [{"name": "a"})",
+  const std::string replies[] = {"",
+                                 "<html>",
+                                 "null",
+                                 "[]",
+                                 R"({"data": {}})",
+                                 R"({"data": {"data": [{"name": "a"})",
                                  std::string(200'000, '[') + std::string(200'000, ']')};
   for (const std::string& reply : replies) {
     EXPECT_FALSE(ParseCatalogueReply(reply, {})) << reply.substr(0, 40);

@@ -75,7 +75,8 @@ struct TlsServer::State {
     switch (reply.fault) {
       case Fault::None: return response.set_content(reply.body, kType);
       case Fault::Stall:
-      case Fault::Truncate: return response.set_content_provider(reply.body.size(), kType, send_half);
+      case Fault::Truncate:
+        return response.set_content_provider(reply.body.size(), kType, send_half);
       case Fault::Reset: return ResetConnection(request.remote_port);
       case Fault::Endless: return response.set_chunked_content_provider(kType, repeat);
     }
