@@ -2,6 +2,8 @@
 
 #include "engine/core/run_store.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
 
 namespace lumora {
 namespace {
@@ -22,6 +24,8 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
   World& world = World::Get();
   world.BeginFrame(seconds);
   OnFrameStart()();
+  FitCanvases();
+  Input::Process();
   world.RunBehaviour();
   if (draw) Guarded(draw);
   world.EndFrame();

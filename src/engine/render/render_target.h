@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace lumora {
+
+// An image with a depth buffer that a camera can draw into.
+class RenderTarget {
+ public:
+  // More than one sample antialiases, with as many as the driver has at most.
+  explicit RenderTarget(IVec2 size, int samples = 1);
+
+  IVec2 size() const { return {texture_->width(), texture_->height()}; }
+  const TexturePtr& texture() const { return texture_; }
+  Image ReadPixels();
+
+  // --- The renderer's side ---
+  void BeginDrawing();
+  void EndDrawing();
+
+ private:
+  void Allocate();
+
+  TexturePtr texture_;
+  int samples_;
+  GlObject framebuffer_{GlKind::Framebuffer};
+  GlObject depth_{GlKind::Renderbuffer};
+  GlObject sampled_framebuffer_{GlKind::Framebuffer};
+  GlObject sampled_color_{GlKind::Renderbuffer};
+};
+
+// A block of the framebuffer that is bound, made opaque.
+Image ReadBoundPixels(IVec2 origin, IVec2 size);
+
+}  // namespace lumora
