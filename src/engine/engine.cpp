@@ -11,6 +11,7 @@ namespace {
 struct FrameLoop {
   Event<> on_frame_start;
   int target_frame_rate = 30;
+  bool wants_to_quit = false;
 };
 
 }  // namespace
@@ -38,5 +39,8 @@ int Engine::TargetFrameRate() { return PerRun<FrameLoop>().target_frame_rate; }
 void Engine::SetTargetFrameRate(int frames_per_second) {
   PerRun<FrameLoop>().target_frame_rate = frames_per_second;
 }
+
+void Engine::Quit() { PerRun<FrameLoop>().wants_to_quit = true; }
+bool Engine::WantsToQuit() { return PerRun<FrameLoop>().wants_to_quit; }
 
 }  // namespace lumora

@@ -24,6 +24,10 @@ class Engine {
   // How many frames a second the host should run while the game is in front.
   static int TargetFrameRate();
   static void SetTargetFrameRate(int frames_per_second);
+
+  // Asks the host to end the run after this frame.
+  static void Quit();
+  static bool WantsToQuit();
 };
 
 }  // namespace lumora

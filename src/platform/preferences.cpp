@@ -1,0 +1,88 @@
+#include "platform/preferences.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+
+namespace lumora {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// A statement that failed to compile is empty, and stepping it fails.
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+std::string TextColumn(const Statement& row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+  return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(const std::string& path) : database_(nullptr, sqlite3_close) {
+  int result = Open(path);
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    Log::Error("The preferences are damaged and were set aside as {}.damaged", path);
+    database_.reset();
+    values_.clear();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::rename((path + suffix).c_str(), (path + ".damaged" + suffix).c_str());
+    }
+    result = Open(path);
+  }
+  if (result != SQLITE_OK) Log::Error("{}: {}", path, sqlite3_errstr(result));
+}
+
+std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key) {
+  const auto entry = values_.find(key);
+  return entry != values_.end() ? std::optional(entry->second) : std::nullopt;
+}
+
+void SqlitePreferences::Set(const std::string& key, const Value& value) {
+  if (Get(key) == value) return;
+  values_[key] = value;
+
+  const Statement write = Prepare(database_.get(), "REPLACE INTO preferences VALUES (?, ?)");
+  sqlite3_bind_text(write.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text(write.get(), 2, text->data(), int(text->size()), SQLITE_STATIC);
+  } else {
+    sqlite3_bind_int(write.get(), 2, std::get<int>(value));
+  }
+  if (sqlite3_step(write.get()) != SQLITE_DONE) {
+    Log::Error("Preference {} was not stored: {}", key, sqlite3_errmsg(database_.get()));
+  }
+}
+
+int SqlitePreferences::Open(const std::string& path) {
+  sqlite3* database = nullptr;
+  int result = sqlite3_open(path.c_str(), &database);
+  database_.reset(database);
+  if (result != SQLITE_OK) return result;
+
+  result = sqlite3_exec(database,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
+                        nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) return result;
+
+  const Statement check = Prepare(database, "PRAGMA quick_check");
+  if (sqlite3_step(check.get()) != SQLITE_ROW || TextColumn(check, 0) != "ok") return SQLITE_CORRUPT;
+
+  const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
+  if (!rows) return SQLITE_CORRUPT;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const bool is_int = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+    values_[TextColumn(rows, 0)] =
+        is_int ? Value(sqlite3_column_int(rows.get(), 1)) : Value(TextColumn(rows, 1));
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+}  // namespace lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace lumora {
+
+// Small values by key that outlive the game.
+class Preferences {
+ public:
+  using Value = std::variant<int, std::string>;
+
+  virtual ~Preferences() = default;
+
+  virtual std::optional<Value> Get(const std::string& key) = 0;
+  virtual void Set(const std::string& key, const Value& value) = 0;
+};
+
+// A value that was set survives a kill of the process. A failed write is logged and holds for this
+// run. A damaged database is set aside as PATH.damaged and an empty one takes its place.
+class SqlitePreferences : public Preferences {
+ public:
+  explicit SqlitePreferences(const std::string& path);
+
+  std::optional<Value> Get(const std::string& key) override;
+  void Set(const std::string& key, const Value& value) override;
+
+ private:
+  // Gives SQLite's result code.
+  int Open(const std::string& path);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace lumora

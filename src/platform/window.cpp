@@ -1,0 +1,162 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/resources.h"
+#include "engine/image/codecs.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "platform/device.h"
+#include "platform/service.h"
+
+namespace lumora {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// Real fingers count from 0.
+constexpr int kMouseFinger = -1;
+
+IVec2 DrawableSize(SDL_Window* window) {
+  IVec2 size;
+  SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+  return size;
+}
+
+// The default size is taller than many a laptop's desktop.
+IVec2 ShrunkToDesktop(IVec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h) return size;
+  return Vec2(size) * (0.92f * float(desktop.h) / float(size.y));
+}
+
+}  // namespace
+
+Window::Window(IVec2 size, Kind kind) {
+  const bool offscreen = kind == Kind::Offscreen;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+  // Without a display SDL falls back on drawing to nowhere, which no player wants.
+  const bool has_video = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (!has_video || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+                     std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")) {
+    Close();
+    throw StartupError("there is no display; start the game from a graphical desktop");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (!offscreen) size = ShrunkToDesktop(size);
+  window_ = SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                         SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw StartupError("OpenGL ES 3.0 is not available (" + reason +
+                       "); install a graphics driver such as libgl1-mesa-dri");
+  }
+
+  Screen::SetWindowSize(DrawableSize(window_));
+  if (offscreen) return;
+  SDL_GL_SetSwapInterval(1);
+  SDL_SetWindowMinimumSize(window_, 180, 240);
+  SetIcon();
+}
+
+Window::~Window() { Close(); }
+
+void Window::PumpEvents(float seconds) {
+  SDL_Event event;
+  if (seconds > 0) SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000));
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Minimise() { SDL_MinimizeWindow(window_); }
+bool Window::TakeRedrawRequest() { return std::exchange(needs_redraw_, false); }
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void Window::SetIcon() {
+  const std::optional<Image> icon = DecodeImage(Resources::Read("icon.png").value_or(Bytes()));
+  if (!icon) return;
+  std::vector<Color32> top_first;
+  for (int y = icon->height - 1; y >= 0; --y) {
+    for (int x = 0; x < icon->width; ++x) top_first.push_back(icon->At(x, y));
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      top_first.data(), icon->width, icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  const auto push_finger = [&](Kind kind) {
+    const Vec2 point = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(Screen::WindowSize());
+    Input::Push({kind, int(event.tfinger.fingerId & 0xffffff), Screen::FromWindow(point)});
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+      mouse_ = ScreenPoint({event.button.x, event.button.y});
+      Input::Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                   .finger = kMouseFinger,
+                   .position = mouse_,
+                   .only_drags = event.button.button == SDL_BUTTON_RIGHT});
+      break;
+    case SDL_MOUSEMOTION:
+      mouse_ = ScreenPoint({event.motion.x, event.motion.y});
+      Input::Push({Kind::Move, kMouseFinger, mouse_});
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::Push({Kind::Wheel, kMouseFinger, mouse_, event.wheel.preciseY});
+      break;
+    case SDL_FINGERDOWN: push_finger(Kind::Down); break;
+    case SDL_FINGERMOTION: push_finger(Kind::Move); break;
+    case SDL_FINGERUP: push_finger(Kind::Up); break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Push({Kind::Back});
+      break;
+    case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
+    case SDL_APP_LOWMEMORY: Service<Device>().OnLowMemory("low memory"); break;
+    case SDL_QUIT: wants_to_close_ = true; break;
+    default: break;
+  }
+}
+
+void Window::HandleWindowChange(int change) {
+  needs_redraw_ = true;
+  Screen::SetWindowSize(DrawableSize(window_));
+  if (change == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+  if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+      change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    minimised_ = false;
+  }
+  World::Get().SetPaused(PauseReason::Background, minimised_);
+}
+
+// On a dense display the mouse moves in units larger than pixels.
+Vec2 Window::ScreenPoint(Vec2 window_units) const {
+  IVec2 size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return Screen::FromWindow((window_units + 0.5f) * Vec2(Screen::WindowSize()) / Vec2(size));
+}
+
+}  // namespace lumora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace lumora {
+
+// The game cannot start. The message is one plain line that says what to do about it.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The window with its OpenGL ES 3.0 context.
+class Window {
+ public:
+  enum class Kind { Desktop, Offscreen };
+
+  Window(IVec2 size, Kind kind);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Passes on what has happened, after waiting up to `seconds` for something to.
+  void PumpEvents(float seconds);
+  void Present();
+  void Minimise();
+
+  // The player closed the window, or the process was told to end.
+  bool wants_to_close() const { return wants_to_close_; }
+  bool is_minimised() const { return minimised_; }
+  // True once after the window lost what was drawn in it.
+  bool TakeRedrawRequest();
+
+ private:
+  void Close();
+  void SetIcon();
+  void Handle(const SDL_Event& event);
+  void HandleWindowChange(int change);
+  Vec2 ScreenPoint(Vec2 window_units) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  Vec2 mouse_{0};
+  bool wants_to_close_ = false;
+  bool minimised_ = false;
+  bool needs_redraw_ = true;
+};
+
+}  // namespace lumora

@@ -1,0 +1,70 @@
+#include "screens/framework/popup_manager.h"
+
+#include "engine/ui/input.h"
+#include "screens/framework/prefab_loader.h"
+#include "screens/menu/main_menu.h"
+
+namespace lumora {
+
+MainMenu& PopupManager::OpenMainMenu() {
+  if (!m_mainMenu) m_mainMenu = World::Get().Find<MainMenu>();
+  Push(*m_mainMenu);
+  return *m_mainMenu;
+}
+
+void PopupManager::CloseMe(BasePopup& popup) {
+  if (popup.Close()) Forget(popup);
+}
+
+void PopupManager::CloseMe(BasePopup& popup, BasePopup::PopupOpenStyle style) {
+  if (popup.Close(style)) Forget(popup);
+}
+
+void PopupManager::Update() {
+  if (Input::BackPressed() && !m_openedPopups.empty()) CloseMe(*m_openedPopups.back());
+}
+
+BasePopup& PopupManager::OpenTemplate(const std::string& name, Hides3D hides) {
+  Ref<BasePopup>& popup = made_popups_[name];
+  if (!popup) popup = Make(name, hides);
+  popup->node().SetAsLastSibling();
+  Push(*popup);
+  return *popup;
+}
+
+BasePopup& PopupManager::Make(const std::string& name, Hides3D hides) {
+  const Template* recipe = PrefabLoader::Load(name);
+  if (!recipe) throw std::invalid_argument("no popup template is called " + name);
+
+  // It stays inactive until its Open, so its hooks find it on the stack and with its canvas.
+  Node& copy = m_uiParent->AddChild(name);
+  copy.SetActive(false);
+  copy.anchor_min = Vec2(0);
+  copy.anchor_max = Vec2(1);
+  recipe->build(copy);
+  BasePopup& popup = *Ref(copy.Get<BasePopup>());
+  if (hides == Hides3D::No) return popup;
+
+  popup.OnOpen.Add(this, [this, &popup] {
+    hiding_popups_.push_back(&popup);
+    OnSceneHidden(true);
+  });
+  popup.OnClose.Add(this, [this, &popup] {
+    std::erase(hiding_popups_, &popup);
+    if (hiding_popups_.empty()) OnSceneHidden(false);
+  });
+  return popup;
+}
+
+void PopupManager::Push(BasePopup& popup) {
+  m_openedPopups.emplace_back(popup);
+  popup.InitCanvas(*m_canvas, true);
+  popup.Open();
+}
+
+void PopupManager::Forget(const BasePopup& popup) {
+  const auto entry = std::ranges::find(m_openedPopups, &popup, &Ref<BasePopup>::get);
+  if (entry != m_openedPopups.end()) m_openedPopups.erase(entry);
+}
+
+}  // namespace lumora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/singleton.h"
+#include "screens/framework/base_popup.h"
+
+namespace lumora {
+
+class MainMenu;
+
+// Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
+class PopupManager : public Singleton<PopupManager> {
+ public:
+  MainMenu& OpenMainMenu();
+
+  // The popup leaves the stack only when its Close answers true.
+  void CloseMe(BasePopup& popup);
+  void CloseMe(BasePopup& popup, BasePopup::PopupOpenStyle style);
+  int OpenedPopupsCount() const { return int(m_openedPopups.size()); }
+
+  // True when a popup that hides the 3D scene has opened, false when the last of them has closed.
+  Event<bool> OnSceneHidden;
+
+  Ref<Node> m_uiParent;
+  Ref<Canvas> m_canvas;
+  // The scene's main menu, once it was opened.
+  Ref<MainMenu> m_mainMenu;
+
+ protected:
+  enum class Hides3D { No, Yes };
+
+  // Makes the popup from its template the first time, then opens it in front of all others.
+  template <class T>
+  T& OpenFromTemplate(const std::string& name, Hides3D hides) {
+    return dynamic_cast<T&>(OpenTemplate(name, hides));
+  }
+
+ private:
+  void Update() override;
+
+  BasePopup& OpenTemplate(const std::string& name, Hides3D hides);
+  BasePopup& Make(const std::string& name, Hides3D hides);
+  void Push(BasePopup& popup);
+  void Forget(const BasePopup& popup);
+
+  // The top is the last.
+  std::vector<Ref<BasePopup>> m_openedPopups;
+  std::map<std::string, Ref<BasePopup>> made_popups_;
+  std::vector<const BasePopup*> hiding_popups_;
+};
+
+}  // namespace lumora
