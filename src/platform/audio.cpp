@@ -48,7 +48,8 @@ AudioClipPtr AudioClip::Load(const std::string& path) {
   clip->name = path.substr(path.rfind('/') + 1);
   clip->sample_rate = int(header.sample_rate);
   clip->samples.resize((file->size() - sizeof header) / sizeof(int16_t));
-  std::memcpy(clip->samples.data(), &(*file)[sizeof header], clip->samples.size() * sizeof(int16_t));
+  std::memcpy(clip->samples.data(), &(*file)[sizeof header],
+              clip->samples.size() * sizeof(int16_t));
   return clip;
 }
 

@@ -32,13 +32,20 @@ std::string DesktopDevice::UniqueId() {
 SystemLanguage DesktopDevice::Language() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
   if (!locale || !locale->language) return SystemLanguage::Other;
-  const std::string tag = fmt::format("{}_{}", locale->language, locale->country ? locale->country : "");
+  const std::string tag =
+      fmt::format("{}_{}", locale->language, locale->country ? locale->country : "");
 
   using enum SystemLanguage;
   constexpr std::pair<std::string_view, SystemLanguage> kByPrefix[] = {
-      {"ar_", Arabic},  {"ja_", Japanese},         {"ko_", Korean},
-      {"th_", Thai},    {"vi_", Vietnamese},       {"zh_CN", ChineseSimplified},
-      {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh_", Chinese}};
+      {"ar_", Arabic},
+      {"ja_", Japanese},
+      {"ko_", Korean},
+      {"th_", Thai},
+      {"vi_", Vietnamese},
+      {"zh_CN", ChineseSimplified},
+      {"zh_TW", ChineseTraditional},
+      {"zh_HK", ChineseTraditional},
+      {"zh_", Chinese}};
   for (const auto& [prefix, language] : kByPrefix) {
     if (tag.starts_with(prefix)) return language;
   }

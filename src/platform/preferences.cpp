@@ -73,7 +73,8 @@ int SqlitePreferences::Open(const std::string& path) {
   if (result != SQLITE_OK) return result;
 
   const Statement check = Prepare(database, "PRAGMA quick_check");
-  if (sqlite3_step(check.get()) != SQLITE_ROW || TextColumn(check, 0) != "ok") return SQLITE_CORRUPT;
+  if (sqlite3_step(check.get()) != SQLITE_ROW || TextColumn(check, 0) != "ok")
+    return SQLITE_CORRUPT;
 
   const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
   if (!rows) return SQLITE_CORRUPT;

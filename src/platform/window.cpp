@@ -13,7 +13,7 @@
 namespace lumora {
 namespace {
 
-using Kind = InputEvent::Kind;
+using Action = InputEvent::Kind;
 
 // Real fingers count from 0.
 constexpr int kMouseFinger = -1;
@@ -57,9 +57,9 @@ Window::Window(IVec2 size, Kind kind) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (!offscreen) size = ShrunkToDesktop(size);
-  window_ = SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                         SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string reason = SDL_GetError();
@@ -107,7 +107,7 @@ void Window::SetIcon() {
 }
 
 void Window::Handle(const SDL_Event& event) {
-  const auto push_finger = [&](Kind kind) {
+  const auto push_finger = [&](Action kind) {
     const Vec2 point = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(Screen::WindowSize());
     Input::Push({kind, int(event.tfinger.fingerId & 0xffffff), Screen::FromWindow(point)});
   };
@@ -116,23 +116,23 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
       mouse_ = ScreenPoint({event.button.x, event.button.y});
-      Input::Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+      Input::Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Action::Down : Action::Up,
                    .finger = kMouseFinger,
                    .position = mouse_,
                    .only_drags = event.button.button == SDL_BUTTON_RIGHT});
       break;
     case SDL_MOUSEMOTION:
       mouse_ = ScreenPoint({event.motion.x, event.motion.y});
-      Input::Push({Kind::Move, kMouseFinger, mouse_});
+      Input::Push({Action::Move, kMouseFinger, mouse_});
       break;
     case SDL_MOUSEWHEEL:
-      Input::Push({Kind::Wheel, kMouseFinger, mouse_, event.wheel.preciseY});
+      Input::Push({Action::Wheel, kMouseFinger, mouse_, event.wheel.preciseY});
       break;
-    case SDL_FINGERDOWN: push_finger(Kind::Down); break;
-    case SDL_FINGERMOTION: push_finger(Kind::Move); break;
-    case SDL_FINGERUP: push_finger(Kind::Up); break;
+    case SDL_FINGERDOWN: push_finger(Action::Down); break;
+    case SDL_FINGERMOTION: push_finger(Action::Move); break;
+    case SDL_FINGERUP: push_finger(Action::Up); break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Push({Kind::Back});
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Push({Action::Back});
       break;
     case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
     case SDL_APP_LOWMEMORY: Service<Device>().OnLowMemory("low memory"); break;

@@ -1,6 +1,5 @@
 #include "support/paths.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,15 +8,6 @@ namespace lumora {
 
 std::string ShareDir() { return LUMORA_SHARE_DIR; }
 std::string TestsDir() { return LUMORA_TESTS_DIR; }
-
-TempDir::TempDir() : path_(std::filesystem::temp_directory_path() / "lumora-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 std::string ReadText(const std::string& path) {
   std::ostringstream content;

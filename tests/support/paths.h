@@ -2,26 +2,14 @@
 
 #include <string>
 
+#include "drive/temp_dir.h"
+
 namespace lumora {
 
 // The built resources/ and pack/ lie here.
 std::string ShareDir();
 // The source folder of the tests, for fixtures.
 std::string TestsDir();
-
-// An empty folder that is removed with all it holds.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // A file that cannot be read is empty.
 std::string ReadText(const std::string& path);

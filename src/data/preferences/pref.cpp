@@ -51,7 +51,9 @@ DateTime Get(const std::string& key) {
 }
 
 void Set(const std::string& key, int value) { Service<Preferences>().Set(key, value); }
-void Set(const std::string& key, const std::string& value) { Service<Preferences>().Set(key, value); }
+void Set(const std::string& key, const std::string& value) {
+  Service<Preferences>().Set(key, value);
+}
 void Set(const std::string& key, bool value) { Set(key, std::string(value ? "1" : "0")); }
 void Set(const std::string& key, DateTime value) { Set(key, value.ToIso()); }
 

@@ -46,7 +46,8 @@ Ray Camera::ScreenRay(Vec2 screen_point) const {
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
   const Rect pixels = PixelRect();
-  return pixels.Center() + Vec2(TransformPoint(ViewProjection(pixels), world)) * pixels.Size() / 2.f;
+  return pixels.Center() +
+         Vec2(TransformPoint(ViewProjection(pixels), world)) * pixels.Size() / 2.f;
 }
 
 void Camera::Render(RenderTarget& into) const {

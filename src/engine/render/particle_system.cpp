@@ -28,8 +28,8 @@ void ParticleSystem::Draw(const DrawContext& context) {
     const float fade = style.twinkles ? 1 : Clamp01(3 * (1 - life));
 
     DrawContext own = context;
-    own.matrix *= Compose({particle.position, 0}, Euler(0, 0, particle.spin * particle.age),
-                          {size, size, 1});
+    own.matrix *=
+        Compose({particle.position, 0}, Euler(0, 0, particle.spin * particle.age), {size, size, 1});
     own.AddRect({-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1},
                 particle.color.WithAlpha(particle.color.a * fade), style.texture.get());
   }

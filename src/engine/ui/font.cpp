@@ -46,7 +46,8 @@ Font& Font::Load(const std::string& name) {
 
 Font::Font(Bytes file, int id) : file_(std::move(file)), face_(std::make_unique<Face>()), id_(id) {
   if (FT_Init_FreeType(&face_->library) ||
-      FT_New_Memory_Face(face_->library, file_.data(), FT_Long(file_.size()), 0, &face_->outlines)) {
+      FT_New_Memory_Face(face_->library, file_.data(), FT_Long(file_.size()), 0,
+                         &face_->outlines)) {
     throw std::runtime_error("a font cannot be read");
   }
   hb_blob_t* blob = hb_blob_create(AsText(file_).data(), unsigned(file_.size()),
@@ -56,9 +57,9 @@ Font::Font(Bytes file, int id) : file_(std::move(file)), face_(std::make_unique<
   hb_face_destroy(face);
   hb_blob_destroy(blob);
 
-  // Letters are centred on their capitals. An icon font has none and fills its em.
+  // Letters are centred on their capitals. Icons fill the em, and nothing hangs below them.
   FT_Face outlines = face_->outlines;
-  if (!FT_Load_Char(outlines, 'H', FT_LOAD_NO_SCALE) && outlines->glyph->metrics.height > 0) {
+  if (outlines->descender < 0 && !FT_Load_Char(outlines, 'H', FT_LOAD_NO_SCALE)) {
     middle_ = float(outlines->glyph->metrics.height) / 2 / float(outlines->units_per_EM);
   }
 }

@@ -41,7 +41,8 @@ class Painter {
 
   void NineSlices(const Corner& corner, bool with_centre) const {
     const Atlas::Entry entry = corner.InAtlas();
-    const Rect outer = box_.Grown(float(corner.Margin())), inner = box_.Grown(-float(corner.radius));
+    const Rect outer = box_.Grown(float(corner.Margin())),
+               inner = box_.Grown(-float(corner.radius));
     const Vec2 at[] = {outer.Min(), inner.Min(), inner.Max(), outer.Max()};
     const float extent = float(corner.Extent());
     // For each slice, the pixels from the corner's centre at which it begins and ends.
@@ -52,8 +53,8 @@ class Painter {
         const Rect area =
             Rect::Between({at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y});
         if (area.IsEmpty() || (row == 1 && column == 1 && !with_centre)) continue;
-        const Rect uv = Rect::Between(Uv(entry, {from[column], from[row]}),
-                                      Uv(entry, {to[column], to[row]}));
+        const Rect uv =
+            Rect::Between(Uv(entry, {from[column], from[row]}), Uv(entry, {to[column], to[row]}));
         Quad quad = MakeQuad(matrix_, area, uv, ColorAt(area.y));
         quad[1].color = quad[2].color = ColorAt(area.Max().y);
         Add(quad);

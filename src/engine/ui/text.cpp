@@ -13,7 +13,8 @@ float Widest(const std::vector<Font::Line>& lines) {
   return widest;
 }
 
-// The length of the longest start of `text` that ends before a blank and fits, or of its first word.
+// The length of the longest start of `text` that ends before a blank and fits, or of its first
+// word.
 size_t FittingLength(const Font& font, std::string_view text, float limit) {
   size_t length = std::min(text.find(' '), text.size());
   while (length < text.size()) {

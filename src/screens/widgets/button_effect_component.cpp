@@ -9,7 +9,8 @@ void ButtonEffectComponent::Apply(bool held) {
     Graphic& graphic = *effect.element;
     switch (effect.buttonEffectType) {
       case ButtonEffectType::Sprite:
-        dynamic_cast<RawImage&>(graphic).texture = held ? effect.activeSprite : effect.defaultSprite;
+        dynamic_cast<RawImage&>(graphic).texture =
+            held ? effect.activeSprite : effect.defaultSprite;
         break;
       case ButtonEffectType::Color:
         graphic.color = held ? effect.activeColor : effect.defaultColor;

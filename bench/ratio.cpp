@@ -1,0 +1,100 @@
+#include "ratio.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+#include "engine/renderer.h"
+
+namespace lumora {
+namespace {
+
+class RatioTable : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override {
+    fmt::print("{:>9} {:>8}\n", "measured", "at most");
+    return true;
+  }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const double ratio = run.counters.at("ratio"), at_most = run.counters.at("at_most");
+      missed |= !(ratio <= at_most);
+      fmt::print("{:9.2f} {:8.2f}  {:6} {}\n", ratio, at_most, ratio <= at_most ? "" : "MISSED",
+                 run.run_name.function_name);
+      std::fflush(stdout);
+    }
+  }
+
+  bool missed = false;
+};
+
+Options InFolder(Options options, const std::string& folder) {
+  options.data_dir = folder;
+  options.seed = 1;
+  return options;
+}
+
+}  // namespace
+
+bool AddRatio(const char* what, double at_most, double (*measure)()) {
+  benchmark::RegisterBenchmark(what, [=](benchmark::State& state) {
+    while (state.KeepRunning()) state.counters["ratio"] = measure();
+    state.counters["at_most"] = at_most;
+  })->Iterations(1);
+  return true;
+}
+
+double TimeMs(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double MedianMs(int runs, const std::function<void()>& work) {
+  std::vector<double> times(runs);
+  for (double& time : times) time = TimeMs(work);
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+double LayerMs() {
+  const TexturePtr texture = Texture::Make(Image(256, 256, {90, 120, 200, 128}), Filter::Bilinear);
+  const Rect window = Rect::Between({0, 0}, Screen::WindowSize());
+  return MedianMs(101, [&] {
+    DrawList list;
+    list.BeginPass({.viewport = window, .clip = window});
+    list.AddQuad(MakeQuad(Mat4(1), {-1, -1, 2, 2}, {0, 0, 1, 1}, kWhite.To32()), texture.get(),
+                 nullptr, window);
+    list.Execute();
+    Renderer::Finish();
+  });
+}
+
+size_t ResidentBytes() {
+  malloc_trim(0);
+  size_t total_pages = 0, resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+  return resident_pages * size_t(sysconf(_SC_PAGESIZE));
+}
+
+BenchGame::BenchGame(Options options)
+    : driver_(InFolder(std::move(options), data_.path()), SettlePlayer) {
+  driver_.WaitUntil([this] { return driver_.Look().HasControl("LibraryButtonClick"); });
+  driver_.Wait(1);
+}
+
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  lumora::RatioTable table;
+  benchmark::RunSpecifiedBenchmarks(&table);
+  return table.missed || lumora::FailureCount() > 0 ? 1 : 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "drive/temp_dir.h"
+
+namespace lumora {
+
+// Speed is stated as the ratio of two things measured in the same run, which holds on any machine.
+//   RATIO("A frame of the library, in layers", 8) { ...; return frame / LayerMs(); }
+#define RATIO(what, at_most) RATIO_AT_LINE(what, at_most, __LINE__)
+#define RATIO_AT_LINE(what, at_most, line) RATIO_NUMBERED(what, at_most, line)
+#define RATIO_NUMBERED(what, at_most, n)                                  \
+  static double MeasureRatio##n();                                        \
+  static const bool kRatio##n = AddRatio(what, at_most, MeasureRatio##n); \
+  static double MeasureRatio##n()
+
+bool AddRatio(const char* what, double at_most, double (*measure)());
+
+double TimeMs(const std::function<void()>& work);
+double MedianMs(int runs, const std::function<void()>& work);
+// One blended, textured quad over the whole window of the running game.
+double LayerMs();
+// What the process holds in memory now.
+size_t ResidentBytes();
+
+// The game in an empty data folder, at the library, past the tutorial and every prompt.
+class BenchGame {
+ public:
+  explicit BenchGame(Options options = {});
+
+  Driver* operator->() { return &driver_; }
+
+ private:
+  TempDir data_;
+  Driver driver_;
+};
+
+}  // namespace lumora

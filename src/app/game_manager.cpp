@@ -1,0 +1,135 @@
+#include "app/game_manager.h"
+
+#include <malloc.h>
+
+#include "app/fitting/loading.h"
+#include "app/localization/localization_manager.h"
+#include "app/scene_names.h"
+#include "app/services/deep_link_wrapper.h"
+#include "app/services/system_tools_wrapper.h"
+#include "data/content/data_manager.h"
+#include "data/preferences/game_data.h"
+#include "data/storage/game_paths_config.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/event_system.h"
+#include "platform/service.h"
+#include "screens/framework/popup_manager.h"
+#include "screens/menu/main_menu.h"
+
+namespace lumora {
+namespace {
+
+// After a longer absence the day and the catalogue may have changed.
+constexpr double kLongPauseSeconds = 10;
+
+}  // namespace
+
+void GameManager::StartGame(MainMenuPage page) { StartRoutine(OpenMenu(page)); }
+
+void GameManager::StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
+                                MainMenuPage page, Callback<> badHandler) {
+  MainMenu::LastPage() = page;
+  MainMenu::ImageId() = imageInfo.Id;
+  MainMenu::WorkId().reset();
+  OpenPicture(imageInfo, imageOpenType, nullptr, std::move(badHandler));
+}
+
+void GameManager::StartWorkbook(std::shared_ptr<ISavedWorkData> savedWorkData,
+                                ImageOpenType imageOpenType, Callback<> badHandler) {
+  OpenPicture(savedWorkData->ImageInfo, imageOpenType, savedWorkData, std::move(badHandler));
+}
+
+void GameManager::EnableEventSystem() { EventSystem::Current().enabled = true; }
+void GameManager::DisableEventSystem() { EventSystem::Current().enabled = false; }
+
+// Textures go with their last user, so all there is to give back is what the allocator holds.
+void GameManager::OnLowMemoryMessage(const std::string& message) {
+  Log::Info("OnLowMemoryMessageReceived: {}", message);
+  malloc_trim(0);
+}
+
+// A link is read, which logs it, but none leads anywhere.
+void GameManager::OnOpenWithUrl(const std::string& s) { DeepLinkWrapper::Parse(s); }
+
+void GameManager::OnCreate() {
+  node().KeepAcrossScenes();
+  Service<Device>().OnLowMemory.Add(this, &GameManager::OnLowMemoryMessage);
+  Service<Device>().OnAppLink.Add(this, &GameManager::OnOpenWithUrl);
+  StartRoutine(StartUp());
+  m_secondsInGame = float(GameData::SecondsInGame);
+}
+
+void GameManager::OnPause() {
+  if (m_secondsInGame > float(GameData::SecondsInGame)) {
+    GameData::SecondsInGame = int(m_secondsInGame);
+  }
+  Log::Info("pause_GameData.SecondsInGame: {}", GameData::SecondsInGame.Get());
+  GameData::EndSessionTime = WallClock::Local();
+  // The 2D session saves its own work, and the index with it.
+  if (m_savedWorksList && World::Get().SceneName() != k2DScene) m_savedWorksList->Save();
+  DisableEventSystem();
+}
+
+void GameManager::OnResume() {
+  // First, so that no failure below can leave the player without input.
+  EnableEventSystem();
+  Log::Info("unpause_GameData.SecondsInGame: {}", GameData::SecondsInGame.Get());
+  m_secondsInGame = float(GameData::SecondsInGame);
+  const bool is_started_up = m_savedWorksList.has_value();
+  if (!is_started_up) return;
+  if (WallClock::Local().SecondsSince(GameData::EndSessionTime) <= kLongPauseSeconds) return;
+
+  GameData::CheckSessionEvents();
+  const auto refresh_library = [](const ImagesInfo& imagesInfo) {
+    const PopupManager* popups = PopupManager::Existing();
+    if (popups && popups->m_mainMenu) popups->m_mainMenu->UpdateLibrary(imagesInfo);
+  };
+  DataManager::Instance().GetImages(/*force=*/true, {this, refresh_library});
+}
+
+Routine GameManager::StartUp() {
+  GamePathsConfig::Init();
+  co_await NextFrame();
+
+  GameData::Init();
+  SystemToolsWrapper::GetUid();
+  co_await NextFrame();
+
+  DataManager::Instance().Init();
+  m_savedWorksList.emplace().Init();
+  LocalizationManager::Instance().Init(localization);
+  GameData::CheckSessionEvents();
+
+  co_await FillLoadingBar();
+  StartGame(MainMenuPage::Library);
+}
+
+Routine GameManager::FillLoadingBar() {
+  for (float _progress = 0; _progress < kLoadingEnd;) {
+    _progress += kLoadingStep;
+    ShowLoading(_progress * 100);
+    co_await Seconds(kLoadingInterval);
+  }
+  ShowLoading(100);
+}
+
+void GameManager::ShowLoading(float percent) {
+  loadingSlider->SetValue(float(RoundToInt(percent)));
+  txtLoading->text = fmt::format("Loading {}%", loadingSlider->value());
+}
+
+Routine GameManager::OpenMenu(MainMenuPage page) {
+  if (World::Get().SceneName() != kHomeScene) co_await World::Get().LoadSceneAsync(kHomeScene);
+  co_await NextFrame();
+  // A later request for another scene has overtaken this one.
+  if (World::Get().SceneName() != kHomeScene) co_return;
+  PopupManager::Instance().OpenMainMenu().Init(page);
+}
+
+void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
+                              std::shared_ptr<ISavedWorkData>, Callback<>) {
+  World::Get().LoadScene(imageInfo.Is3D ? k3DScene : k2DScene);
+}
+
+}  // namespace lumora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/singleton.h"
+#include "data/works/saved_works_list.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "screens/menu/main_menu_page.h"
+
+namespace lumora {
+
+enum class ImageOpenType { New, Continued, Reopened };
+
+// Lives for the whole run: starts the game up, leads from the menu into a picture and back, and
+// holds what screens hand to each other across scenes.
+class GameManager : public Singleton<GameManager> {
+ public:
+  // Back to the menu, on that page.
+  void StartGame(MainMenuPage page);
+
+  // `badHandler` runs when a 3D picture's data cannot be had; the player then stays where they are.
+  void StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType, MainMenuPage page,
+                     Callback<> badHandler = nullptr);
+  // Leaves it to the caller to tell the MainMenu where the player came from.
+  void StartWorkbook(std::shared_ptr<ISavedWorkData> savedWorkData, ImageOpenType imageOpenType,
+                     Callback<> badHandler = nullptr);
+
+  lumora::SavedWorksList& SavedWorksList() { return m_savedWorksList.value(); }
+
+  void EnableEventSystem();
+  void DisableEventSystem();
+  void OnLowMemoryMessage(const std::string& message);
+  void OnOpenWithUrl(const std::string& s);
+
+  // The launch scene's.
+  std::string localization;
+  Ref<Slider> loadingSlider;
+  Ref<Text> txtLoading;
+
+  // The open picture: its booster uses and its percent.
+  int m_amountUseFill = 0;
+  int m_amountUseMagic = 0;
+  int m_amountUseAutoPaint = 0;
+  int m_amountUseFind = 0;
+  float m_progress = 0;
+
+  // A game screen has opened the rate prompt on its own during this run.
+  bool isShowRate = false;
+
+  // The map event: the picked element's step and picture, and whether its reveal is due.
+  int id_image_event_1 = 0;
+  TexturePtr sprEvent;
+  bool isFillNewItemEventGame = false;
+
+ private:
+  void OnCreate() override;
+  void OnPause() override;
+  void OnResume() override;
+
+  Routine StartUp();
+  Routine FillLoadingBar();
+  void ShowLoading(float percent);
+  Routine OpenMenu(MainMenuPage page);
+  void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
+                   std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);
+
+  float m_secondsInGame = 0;
+  std::optional<lumora::SavedWorksList> m_savedWorksList;
+};
+
+}  // namespace lumora

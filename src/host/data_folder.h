@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/options.h"
+#include "platform/file_system.h"
+
+namespace lumora {
+
+// Where resources/ and pack/ lie: beside a built program, or under the prefix of an installed one.
+std::string FindShareFolder();
+
+// The player's folders, made if need be and held against a second copy of the game.
+class DataFolder {
+ public:
+  // Throws a StartupError when they cannot be written or are in use.
+  explicit DataFolder(const Options& options);
+  DataFolder(const DataFolder&) = delete;
+  ~DataFolder();
+
+  const Folders& folders() const { return folders_; }
+
+ private:
+  Folders folders_;
+  int lock_ = -1;
+};
+
+}  // namespace lumora

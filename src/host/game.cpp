@@ -1,0 +1,102 @@
+#include "host/game.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/scene_names.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/renderer.h"
+#include "engine/scene/world.h"
+#include "platform/audio.h"
+#include "platform/build_settings.h"
+#include "platform/desktop_device.h"
+#include "platform/network/network.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
+#include "scenes/scenes.h"
+
+namespace lumora {
+namespace {
+
+// A longer frame, as after a suspend, counts as this long.
+constexpr float kLongestFrame = 1 / 3.f;
+constexpr float kMinimisedWait = 0.5f;
+
+BuildSettings LoadSettings(const Options& options) {
+  BuildSettings settings;
+  try {
+    if (!options.settings_file.empty()) {
+      settings.ApplyJson(AsText(DiskFileSystem().Read(options.settings_file)));
+    }
+  } catch (const std::runtime_error& error) {
+    throw StartupError("mend the settings file " + options.settings_file + ": " + error.what());
+  }
+  if (!options.server.empty()) settings.server = options.server;
+  if (!options.ca_file.empty()) settings.ca_file = options.ca_file;
+  return settings;
+}
+
+}  // namespace
+
+Game::Game(const Options& options, Window::Kind kind, const std::function<void()>& swap_services)
+    : data_folder_(options),
+      log_file_(data_folder_.folders().persistent + "/logs/lumora.log", options.verbose),
+      pending_app_link_(options.app_link) {
+  Resources::SetRoot(FindShareFolder() + "/resources");
+  Random::Seed(
+      options.seed.value_or(uint64_t(std::random_device()()) << 32 | std::random_device()()));
+  Provide<BuildSettings>(LoadSettings(options));
+  window_ = std::make_unique<Window>(options.size, kind);
+  ProvideServices(options);
+  if (swap_services) swap_services();
+
+  AddScenes();
+  World::Get().LoadScene(kLaunchScene);
+}
+
+Game::~Game() { World::Get().SetPaused(PauseReason::Background, true); }
+
+void Game::Run() {
+  using Clock = std::chrono::steady_clock;
+  using Duration = std::chrono::duration<float>;
+  auto last_frame = Clock::now();
+  while (!window_->wants_to_close() && !Engine::WantsToQuit()) {
+    window_->PumpEvents(window_->is_minimised() ? kMinimisedWait : 0);
+    const auto now = Clock::now();
+    const float seconds = Duration(now - std::exchange(last_frame, now)).count();
+    if (window_->is_minimised()) continue;
+
+    RunFrame(std::min(seconds, kLongestFrame), [this] { DrawAndPresent(); });
+    // A display that paces the frames has used this time up already.
+    std::this_thread::sleep_for(Duration(0.98f / float(Engine::TargetFrameRate())) -
+                                (Clock::now() - now));
+  }
+}
+
+void Game::RunFrame(float seconds, const std::function<void()>& draw) {
+  engine_.RunFrame(seconds, draw);
+  // The first frame has made whoever listens.
+  if (!pending_app_link_.empty()) Service<Device>().OnAppLink(std::exchange(pending_app_link_, ""));
+}
+
+void Game::ProvideServices(const Options& options) {
+  const Folders& folders = Provide<Folders>(data_folder_.folders());
+  Provide<FileSystem, DiskFileSystem>();
+  Provide<Preferences, SqlitePreferences>(folders.persistent + "/preferences.db");
+  Provide<Device, DesktopDevice>(*window_);
+  Provide<Audio, OpenAlAudio>();
+  ProvideNetwork(options.offline);
+}
+
+void Game::DrawAndPresent() {
+  if (window_->TakeRedrawRequest()) {
+    Renderer::Draw();
+  } else if (!Renderer::DrawIfChanged()) {
+    return;
+  }
+  window_->Present();
+}
+
+}  // namespace lumora

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lumora {
+
+void BuildLaunchScene(Node& scene);
+
+}  // namespace lumora

@@ -1,0 +1,26 @@
+#include "scenes/scenes.h"
+
+#include "app/scene_names.h"
+#include "engine/scene/world.h"
+#include "scenes/home/home_scene.h"
+#include "scenes/launch/launch_scene.h"
+
+namespace lumora {
+
+void AddScenes() {
+  World& world = World::Get();
+  world.AddScene({kLaunchScene, BuildLaunchScene});
+  world.AddScene({kHomeScene, BuildHomeScene});
+}
+
+std::vector<Template> PopupTemplates() {
+  std::vector<Template> all;
+  return all;
+}
+
+std::vector<Template> PooledTemplates() {
+  std::vector<Template> all;
+  return all;
+}
+
+}  // namespace lumora

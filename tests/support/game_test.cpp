@@ -1,0 +1,62 @@
+#include "support/game_test.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/scene/world.h"
+
+namespace lumora {
+
+GameTest::GameTest() {
+  options_.data_dir = data_.path();
+  options_.gallery_dir = gallery_.path();
+  options_.now = DateTime::From(2026, 3, 15, 12);
+  options_.seed = 1;
+}
+
+GameTest::~GameTest() {
+  Quit();
+  EXPECT_EQ(FailureCount(), failures_before_) << "an exception was caught; it is printed above";
+}
+
+void GameTest::Launch(Player player, const std::function<void()>& before_launch) {
+  Quit();
+  driver_.emplace(options_, [&] {
+    if (player == Player::Settled) SettlePlayer();
+    if (before_launch) before_launch();
+  });
+}
+
+void GameTest::Start(Player player, const std::function<void()>& before_launch) {
+  Launch(player, before_launch);
+  AwaitScene("Home");
+  AwaitControl("LibraryButtonClick");
+  game().Wait(0.6f);
+}
+
+void GameTest::Press(const std::string& control) {
+  // One that is in a list may only appear when the tap scrolls to it.
+  game().WaitUntil([&] { return game().Look().HasControl(control); }, 2);
+  game().Tap(control);
+  game().Wait(0.5f);
+}
+
+void GameTest::AwaitControl(const std::string& name) {
+  Await(name, [&] { return game().Look().HasControl(name); });
+}
+
+void GameTest::AwaitPopup(const std::string& name) {
+  Await(name, [&] { return game().Look().HasPopup(name); });
+}
+
+void GameTest::AwaitScene(const std::string& name) {
+  Await(name, [&] { return World::Get().SceneName() == name; });
+}
+
+void GameTest::Await(const std::string& what, const std::function<bool()>& done) {
+  if (game().WaitUntil(done)) return;
+  const Sight sight = game().Look();
+  throw std::runtime_error(fmt::format("{} never came; scene {} shows {} with {}", what,
+                                       sight.scene, sight.popups, sight.texts));
+}
+
+}  // namespace lumora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "support/paths.h"
+
+namespace lumora {
+
+// The whole game in an empty data folder, played through the driver. The test fails when an
+// exception left a hook, a routine or a callback.
+class GameTest : public testing::Test {
+ protected:
+  enum class Player {
+    // Meets everything that a first start brings.
+    New,
+    // Has seen the tutorial, the rate prompt and the event's announcement.
+    Settled,
+  };
+
+  GameTest();
+  ~GameTest() override;
+
+  // Closes the game if it runs, and starts it on the same data folder. `before_launch` may set
+  // preferences and swap services.
+  void Launch(Player player = Player::Settled, const std::function<void()>& before_launch = {});
+  // The same, and waits until the library can be played.
+  void Start(Player player = Player::Settled, const std::function<void()>& before_launch = {});
+  void Quit() { driver_.reset(); }
+
+  Driver& game() { return driver_.value(); }
+  // Waits for that control to be there, taps it, and gives what it opens half a second.
+  void Press(const std::string& control);
+  // These fail the test after ten seconds of game time.
+  void AwaitControl(const std::string& name);
+  void AwaitPopup(const std::string& name);
+  void AwaitScene(const std::string& name);
+
+  TempDir data_;
+  TempDir gallery_;
+  Options options_;
+
+ private:
+  void Await(const std::string& what, const std::function<bool()>& done);
+
+  int failures_before_ = FailureCount();
+  std::optional<Driver> driver_;
+};
+
+}  // namespace lumora
