@@ -14,6 +14,8 @@ struct Folders {
   std::string persistent;
   std::string temporary;
   std::string packed;
+  // The player's own pictures. It may not exist yet.
+  std::string gallery;
 };
 
 class FileError : public std::runtime_error {
