@@ -25,4 +25,13 @@ inline ListCategoriesConfig Categories() {
   }};
 }
 
+// The months that the daily tab can show.
+inline ListDailySourceConfig DailySources() {
+  ListDailySourceConfig config;
+  for (int month = 0; month < int(DailySource::None); ++month) {
+    config.dailySourceImages.push_back({DailySource(month)});
+  }
+  return config;
+}
+
 }  // namespace lumora

@@ -53,6 +53,12 @@ void Pref(Call& call) {
   }
 }
 
+void Online(Call& call) {
+  const std::string& state = call.words[0];
+  if (state != "on" && state != "off") throw std::runtime_error("online takes on or off");
+  call.driver.SetOnline(state == "on");
+}
+
 void Shot(Call& call) {
   DiskFileSystem().Write(call.words[0], EncodePng(call.driver.Screenshot(), Channels::Rgb));
 }
@@ -86,6 +92,7 @@ constexpr Command kCommands[] = {
     {"resume", 0, [](Call& c) { c.driver.SetPaused(false); }},
     {"lowmemory", 0, [](Call& c) { c.driver.LowMemory(); }},
     {"link", 1, [](Call& c) { c.driver.Link(c.words[0]); }},
+    {"online", 1, Online},
     {"pref", 1, Pref},
     {"shot", 1, Shot},
     {"frames", 1, Frames},

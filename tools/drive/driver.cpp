@@ -1,12 +1,14 @@
 #include "drive/driver.h"
 
 #include <chrono>
+#include <thread>
 
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
 #include "engine/render/screen.h"
 #include "engine/renderer.h"
 #include "engine/scene/world.h"
+#include "platform/network/network.h"
 #include "platform/service.h"
 
 namespace lumora {
@@ -35,7 +37,12 @@ Driver::Driver(const Options& options, const std::function<void()>& swap_service
   Frame();
 }
 
-void Driver::Frame() { game_.RunFrame(kFrame); }
+void Driver::Frame() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrame);
+  game_.RunFrame(kFrame);
+  // A real server does not follow the stepped clock.
+  if (Service<Network>().HasOpenRequests()) std::this_thread::sleep_until(end);
+}
 
 void Driver::Wait(float seconds) {
   for (int frames = RoundToInt(seconds / kFrame); frames > 0; --frames) Frame();
@@ -100,6 +107,11 @@ void Driver::Back() { Send({InputEvent::Kind::Back}, {0, 0}); }
 
 void Driver::SetPaused(bool paused) {
   World::Get().SetPaused(PauseReason::Background, paused);
+  Frame();
+}
+
+void Driver::SetOnline(bool online) {
+  Service<Network>().SetOnline(online);
   Frame();
 }
 

@@ -21,6 +21,7 @@ class Driver {
   explicit Driver(const Options& options, const std::function<void()>& swap_services = {});
 
   // --- Time; only DrawFrame and the pictures draw ---
+  // While a real web request is open, a frame also takes its real time.
   void Frame();
   void Wait(float seconds);
   // Tells whether `done` came true within that many seconds.
@@ -42,6 +43,7 @@ class Driver {
   // --- The device ---
   void Back();
   void SetPaused(bool paused);
+  void SetOnline(bool online);
   void LowMemory();
   void Link(const std::string& url);
 
