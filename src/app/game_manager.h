@@ -4,6 +4,7 @@
 #include "data/works/saved_works_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "photos/filter_manager.h"
 #include "screens/menu/main_menu_page.h"
 
 namespace lumora {
@@ -25,6 +26,7 @@ class GameManager : public Singleton<GameManager> {
                      Callback<> badHandler = nullptr);
 
   lumora::SavedWorksList& SavedWorksList() { return m_savedWorksList.value(); }
+  lumora::FilterManager& FilterManager() const { return *m_filterManager; }
 
   void EnableEventSystem();
   void DisableEventSystem();
@@ -33,6 +35,7 @@ class GameManager : public Singleton<GameManager> {
 
   // The launch scene's.
   std::string localization;
+  Ref<lumora::FilterManager> m_filterManager;
   Ref<Slider> loadingSlider;
   Ref<Text> txtLoading;
 

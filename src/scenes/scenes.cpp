@@ -3,6 +3,7 @@
 #include "app/scene_names.h"
 #include "engine/scene/world.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
 
 namespace lumora {
@@ -20,6 +21,7 @@ std::vector<Template> PopupTemplates() {
 
 std::vector<Template> PooledTemplates() {
   std::vector<Template> all;
+  AddLibraryTemplates(all);
   return all;
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/home/home_scene.h"
 
 #include "app/navigation/navigation_service.h"
+#include "scenes/home/library_tab.h"
 #include "scenes/kit/pieces.h"
-#include "screens/library/library_popup.h"
 #include "screens/menu/main_menu.h"
 
 namespace lumora {
@@ -55,7 +55,7 @@ void BuildHomeScene(Node& scene) {
 
   // Each tab fills this area, and all but the library start hidden.
   const Ui tabs = page.Box("Tabs").Down(theme::kTopBarHeight, kTabBarHeight);
-  menu.m_libraryPopup = tabs.Box("Library").Add<LibraryPopup>();
+  menu.m_libraryPopup = BuildLibraryTab(tabs, root);
 
   BuildTopBar(page, menu);
   BuildTabBar(page, menu);

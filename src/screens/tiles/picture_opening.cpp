@@ -1,0 +1,31 @@
+#include "screens/tiles/picture_opening.h"
+
+#include "data/content/data_manager.h"
+#include "data/server/internet_connection.h"
+#include "screens/menu/main_menu.h"
+
+namespace lumora {
+
+bool IsWithinReach(const ImageInfo& picture) {
+  return InternetConnection::IsAvailable() || DataManager::Instance().CheckLocalAsset(picture);
+}
+
+std::shared_ptr<ISavedWorkData> LastWorkOf(const std::string& image_id) {
+  const auto save_id = GameManager::Instance().SavedWorksList().LastSaveOfImageId(image_id);
+  return save_id ? SavedWorksList::LoadById(*save_id) : nullptr;
+}
+
+void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callback<> on_failure) {
+  MainMenu::LastPage() = page;
+  MainMenu::ImageId() = work->ImageInfo.Id;
+  MainMenu::WorkId() = work->Id;
+  GameManager::Instance().StartWorkbook(std::move(work), ImageOpenType::Continued,
+                                        std::move(on_failure));
+}
+
+void OpenFromLibrary(const ImageInfo& picture, ImageOpenType open_type, Callback<> on_failure) {
+  GameManager& game = GameManager::Instance();
+  game.StartWorkbook(picture, open_type, MainMenuPage::Library, std::move(on_failure));
+}
+
+}  // namespace lumora

@@ -1,0 +1,112 @@
+#include "screens/tiles/preview_grid.h"
+
+#include "app/pools/object_pooling_manager.h"
+
+namespace lumora {
+namespace {
+
+// Between the tiles and around them.
+constexpr float m_delta = 20;
+constexpr int kRowsAbove = 4;
+constexpr int kRowsBelow = 5;
+constexpr float kFastestTappableScroll = 500;
+
+}  // namespace
+
+bool GroupOfPreviews::Loaded() const {
+  return std::ranges::all_of(m_previews, [](const Ref<PictureTile>& tile) {
+    return tile->Loaded() || !tile->node().IsActive();
+  });
+}
+
+Routine GroupOfPreviews::LoadOneByOne() {
+  for (const Ref<PictureTile>& tile : m_previews) {
+    // A row that is only scrolled past is bound again before it has loaded anything.
+    co_await NextFrame();
+    if (tile->node().IsActive()) tile->LoadIcon();
+  }
+}
+
+void PreviewGrid::Fill(int count, Binder bind, int item_in_view) {
+  for (const Ref<GroupOfPreviews>& row : std::exchange(m_imageGroups, {})) {
+    ObjectPoolingManager::Instance().DespawnPool(&row->node());
+  }
+  count_ = count;
+  bind_ = std::move(bind);
+  m_currentGroupIndex = -1;
+  empty_state->SetActive(count == 0);
+
+  m_scrollRect->content->size_delta.y = m_delta + RowPitch() * float(RowCount());
+  const int row_in_view = item_in_view / kColumns;
+  m_scrollRect->ScrollTo(RowPitch() * float(row_in_view));
+  BindWindow();
+}
+
+void PreviewGrid::LoadIcons() {
+  for (const Ref<GroupOfPreviews>& row : m_imageGroups) row->LoadIcons();
+}
+
+bool PreviewGrid::Inited() const {
+  const GroupOfPreviews* row = RowShowing(m_currentGroupIndex);
+  return row && row->Loaded();
+}
+
+void PreviewGrid::OnCreate() {
+  m_scrollRect->OnScrolled.Add(this, [this](Vec2) { BindWindow(); });
+}
+
+void PreviewGrid::Update() {
+  m_blockPlane->SetActive(std::abs(m_scrollRect->Velocity().y) > kFastestTappableScroll);
+}
+
+// Tiles are square.
+float PreviewGrid::RowPitch() const { return (node().Size().x - m_delta) / kColumns; }
+
+// The current row wanders from the top of the view to its bottom as the list is scrolled through,
+// so the window around it always covers the view.
+void PreviewGrid::BindWindow() {
+  if (count_ == 0) return;
+  const float depth = (1 - m_scrollRect->NormalizedPosition().y) * m_scrollRect->content->Size().y;
+  const int current = std::clamp(RoundToInt((depth - m_delta) / RowPitch()), 0, RowCount() - 1);
+  if (std::exchange(m_currentGroupIndex, current) == current) return;
+
+  const int first = std::max(current - kRowsAbove, 0);
+  const int last = std::min(current + kRowsBelow, RowCount() - 1);
+  for (int index = first; index <= last; ++index) {
+    if (!RowShowing(index)) Bind(SpareRow(first, last), index);
+  }
+}
+
+GroupOfPreviews* PreviewGrid::RowShowing(int index) const {
+  for (const Ref<GroupOfPreviews>& row : m_imageGroups) {
+    if (row->Index == index) return row.get();
+  }
+  return nullptr;
+}
+
+GroupOfPreviews& PreviewGrid::SpareRow(int first, int last) {
+  for (const Ref<GroupOfPreviews>& row : m_imageGroups) {
+    if (row->Index < first || row->Index > last) return *row;
+  }
+  auto& row = ObjectPoolingManager::Instance().SpawnUnder<GroupOfPreviews>(*m_scrollRect->content,
+                                                                           row_template);
+  row.node().anchor_min = row.node().anchor_max = row.node().pivot = {0.5f, 1};
+  row.node().size_delta = {node().Size().x - 2 * m_delta, RowPitch() - m_delta};
+  m_imageGroups.emplace_back(row);
+  return row;
+}
+
+void PreviewGrid::Bind(GroupOfPreviews& row, int index) {
+  row.Index = index;
+  row.node().position.y = -(m_delta + RowPitch() * float(index));
+  for (int column = 0; column < kColumns; ++column) {
+    PictureTile& tile = *row.m_previews[column];
+    const int item = index * kColumns + column;
+    tile.node().SetActive(item < count_);
+    if (item < count_) bind_(tile, item);
+  }
+  row.StopAllRoutines();
+  row.LoadIcons();
+}
+
+}  // namespace lumora
