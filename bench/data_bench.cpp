@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/serializer/serializer.h"
 #include "data/content/data_manager.h"
@@ -59,6 +60,9 @@ double MergeMs(int count) {
   manager.m_serverConnector = manager.node().Add<ServerConnector>();
 
   return MedianMs(kRuns, [&] {
+    // A merge in the game finds no memory left over from an earlier one. Without this only the long
+    // list would pay for fresh pages, as the allocator keeps what the short one needs.
+    malloc_trim(0);
     bool answered = false;
     manager.GetImages(/*force=*/true, {&manager, [&](const ImagesInfo&) { answered = true; }});
     while (!answered) run.engine.RunFrame(Driver::kFrame);

@@ -155,7 +155,8 @@ TEST_F(SerializerTest, ASaveReplacesTheWholeFileOrNothing) {
 }
 
 TEST_F(SerializerTest, WritesTheCatalogueAsXmlAndReadsItBack) {
-  const ImagesInfo catalogue{.Images = {Fox()}};
+  ImagesInfo catalogue{.Images = {Fox()}};
+  catalogue.Images[0].Id = "<fox>\r";
   Serializer::SaveToTextFile(data_ / "images.xml", catalogue);
   const std::string text = ReadText(data_ / "images.xml");
   EXPECT_EQ(text, R"(<?xml version="1.0" encoding="utf-8"?>
@@ -165,7 +166,7 @@ TEST_F(SerializerTest, WritesTheCatalogueAsXmlAndReadsItBack) {
   <Images>
     <ImageInfo>
       <Name>Fox &amp; Café</Name>
-      <Id>fox</Id>
+      <Id>&lt;fox&gt;&#13;</Id>
       <AccessStatus>Premium</AccessStatus>
       <Url>a/fox.png</Url>
       <Is3D>false</Is3D>

@@ -6,12 +6,12 @@ namespace lumora {
 namespace {
 
 TEST(ServerReplies, ConvertsCatalogueRecordsAndSkipsTheNameless) {
-  const auto list = ParseCatalogueReply(R"({"data": {"current_page": 1, "data": [
+  const auto list = ParseCatalogueReply(R"({"data": {"links": [{"name": "next"}], "data": [
       {"name": "fox", "is_premium": "0", "category_id": "3", "path": {"url": {"full": "u"}}},
       {"name": 42, "is_premium": 0, "category_id": 3, "path": null},
       {"is_premium": "0"}, 7, {"name": ["x"]},
       {"name": "owl", "category_id": "99"},
-      {"name": "cat", "is_premium": ""}]}})",
+      {"name": "cat", "is_premium": ""}]}, "other": {"data": [{"name": "x"}]}})",
                                         {{{CateAsset::Animal, "Animals", "3"}}});
   ASSERT_TRUE(list);
   std::string records;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
-#include <sstream>
 
 namespace lumora::xml_form {
 namespace {
@@ -12,6 +11,10 @@ namespace {
 using Kind = StoredType::Kind;
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+constexpr char kNamespaces[] =
+    " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
+    " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+constexpr size_t kIndent = 2;
 
 [[noreturn]] void ThrowNoXmlForm() { throw SerializationError("a member without an XML form"); }
 
@@ -27,24 +30,63 @@ std::string TextOf(StoredSource source) {
   return size_t(number) < names.size() ? std::string(names[number]) : std::to_string(number);
 }
 
-pugi::xml_node AddElement(pugi::xml_node parent, std::string_view name, StoredSource source) {
-  const StoredType& type = source.type;
-  pugi::xml_node element = parent.append_child(std::string(name).c_str());
-  if (type.kind == Kind::Record) {
+// Written straight into the text: a tree of a long catalogue takes several times its memory.
+class Writer {
+ public:
+  std::string Document(StoredSource root) {
+    PutElement(root.type.name, root, 0);
+    return std::move(out_);
+  }
+
+ private:
+  void PutElement(std::string_view name, StoredSource source, size_t depth) {
+    out_.append(kIndent * depth, ' ').append("<").append(name);
+    if (depth == 0) out_ += kNamespaces;
+    const size_t end_of_name = out_.size();
+    out_ += '>';
+    if (source.type.kind == Kind::Record || source.type.kind == Kind::List) {
+      out_ += '\n';
+      PutChildren(source, depth + 1);
+      out_.append(kIndent * depth, ' ');
+    } else {
+      PutEscaped(TextOf(source));
+    }
+    if (out_.size() == end_of_name + 1) {
+      out_.replace(end_of_name, 1, " />\n");
+    } else {
+      out_.append("</").append(name).append(">\n");
+    }
+  }
+
+  void PutChildren(StoredSource parent, size_t depth) {
+    const StoredType& type = parent.type;
     for (const auto& member : type.members) {
-      member.read(source.value, [&](const void* value) {
-        AddElement(element, member.name, {*member.type, value});
+      member.read(parent.value, [&](const void* value) {
+        PutElement(member.name, {*member.type, value}, depth);
       });
     }
-  } else if (type.kind == Kind::List) {
-    type.for_each(source.value, [&](const void* item) {
-      AddElement(element, type.item->name, {*type.item, item});
+    if (type.kind != Kind::List) return;
+    type.for_each(parent.value, [&](const void* item) {
+      PutElement(type.item->name, {*type.item, item}, depth);
     });
-  } else if (const std::string text = TextOf(source); !text.empty()) {
-    element.text().set(text.c_str());
   }
-  return element;
-}
+
+  void PutEscaped(std::string_view text) {
+    for (const unsigned char c : text) {
+      if (c == '&') {
+        out_ += "&amp;";
+      } else if (c == '<' || c == '>') {
+        out_ += c == '<' ? "&lt;" : "&gt;";
+      } else if (c < ' ') {
+        out_ += "&#" + std::to_string(c) + ';';
+      } else {
+        out_ += char(c);
+      }
+    }
+  }
+
+  std::string out_ = kDeclaration;
+};
 
 std::string_view Trimmed(std::string_view text) {
   constexpr char kBlanks[] = " \t\r\n";
@@ -102,17 +144,7 @@ void Fill(pugi::xml_node element, StoredTarget target) {
 
 }  // namespace
 
-std::string Write(StoredSource root) {
-  pugi::xml_document document;
-  pugi::xml_node element = AddElement(document, root.type.name, root);
-  element.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-  element.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-
-  std::ostringstream text;
-  text << kDeclaration;
-  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-  return text.str();
-}
+std::string Write(StoredSource root) { return Writer().Document(root); }
 
 void Read(std::string_view text, StoredTarget root) {
   pugi::xml_document document;
