@@ -5,6 +5,7 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
+#include "scenes/rewards/reward_effects.h"
 
 namespace lumora {
 
@@ -22,6 +23,7 @@ std::vector<Template> PopupTemplates() {
 std::vector<Template> PooledTemplates() {
   std::vector<Template> all;
   AddLibraryTemplates(all);
+  AddRewardEffects(all);
   return all;
 }
 

@@ -3,6 +3,7 @@
 #include "app/navigation/navigation_service.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/kit/pieces.h"
+#include "scenes/rewards/shop.h"
 #include "screens/menu/main_menu.h"
 
 namespace lumora {
@@ -59,6 +60,7 @@ void BuildHomeScene(Node& scene) {
 
   BuildTopBar(page, menu);
   BuildTabBar(page, menu);
+  menu.m_shopPopup = BuildMenuShop(root);
   menu.m_blockPlane = root.Box("BlockPlane").Blocking();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/particle_system.h"
+
+namespace lumora {
+
+// A pooled particle effect that goes back to its pool once its particles have stopped.
+class VFX : public Component {
+ protected:
+  void OnEnable() override;
+  void FixedUpdate() override;
+  virtual void EventWhenDoneFX() {}
+
+ private:
+  Ref<ParticleSystem> partc;
+};
+
+}  // namespace lumora
