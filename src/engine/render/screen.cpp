@@ -22,7 +22,7 @@ IVec2 WindowSize() { return PerRun<Sizes>().window; }
 IVec2 Origin() { return (WindowSize() - PerRun<Sizes>().screen) / 2; }
 
 Vec2 Size() { return PerRun<Sizes>().screen; }
-Vec2 CanvasSize() { return {kCanvasWidth, Size().y / PixelsPerCanvasUnit()}; }
+Vec2 CanvasSize() { return {kCanvasWidth, Size().y * kCanvasWidth / Size().x}; }
 float PixelsPerCanvasUnit() { return Size().x / kCanvasWidth; }
 
 Vec2 ToCanvas(Vec2 screen_point) { return (screen_point - Size() / 2.f) / PixelsPerCanvasUnit(); }

@@ -1,0 +1,116 @@
+#include <filesystem>
+
+#include "app/scene_names.h"
+#include "data/preferences/game_data.h"
+#include "drive/commands.h"
+#include "engine/render/gl.h"
+#include "support/game_test.h"
+
+namespace lumora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, AFirstStartFillsTheBarOpensTheMenuAndStartsTheMusic) {
+  WriteText(data_ / "cache/left_over.png", "x");
+  Launch(Player::New);
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Look().Shows("Loading 91%"); }));
+  EXPECT_EQ(game().Look().scene, kLaunchScene);
+  AwaitPopup("mainMenu_libraryTab");
+  EXPECT_EQ(game().audio().music, "BG_MUSIC");
+
+  EXPECT_TRUE(std::filesystem::is_directory(data_ / "Worked"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "cache/left_over.png"));
+  const std::pair<const char*, const char*> stored[] = {
+      {"session_id", "1"},        {"is_old_user", R"("0")"},
+      {"tutorial", R"("1")"},     {"Fills", "5"},
+      {"AutoPaintPercent", "50"}, {"unlocked_images", R"("")"},
+      {"spec_page", "null"},      {"first_launch", R"("2026-03-15T12:00:00")"}};
+  for (const auto& [key, value] : stored) {
+    EXPECT_EQ(RunCommand(game(), std::string("pref ") + key),
+              std::string(R"({"ok":true,"value":)") + value + "}");
+  }
+}
+
+TEST_F(StartUpTest, ASecondStartInOneProcessKeepsThePreferencesAndNothingElse) {
+  Start();
+  game().Screenshot();
+  const std::string uid = GameData::Uid();
+  GameData::SoundsEnabled = false;
+  GameData::Unlock("a");
+  GameData::Unlock("b");
+  Quit();
+  EXPECT_EQ(GlObject::LiveCount(), 0);
+
+  Start();
+  EXPECT_EQ(GameData::SessionId, 2);
+  EXPECT_EQ(GameData::Uid(), uid);
+  EXPECT_THAT(GameData::UnlockedImages.Get(), testing::ElementsAre("a", "b"));
+  EXPECT_GT(GameData::EndSessionTime.Get(), *options_.now) << "closing pauses first";
+  EXPECT_EQ(game().audio().music, "");
+  EXPECT_THAT(game().audio().effects, testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, OnlyALongAbsenceFetchesTheCatalogueAgain) {
+  Start();
+  const auto log_after_absence = [&](float seconds) {
+    const size_t logged_before = ReadText(data_ / "logs/lumora.log").size();
+    game().SetPaused(true);
+    EXPECT_THAT(game().Look().controls, testing::IsEmpty());
+    game().Wait(seconds);
+    game().SetPaused(false);
+    game().Wait(0.2f);
+    EXPECT_TRUE(game().Look().HasControl("picture:fox"));
+    return ReadText(data_ / "logs/lumora.log").substr(logged_before);
+  };
+  EXPECT_THAT(log_after_absence(5), testing::Not(HasSubstr("GetImagesList begin")));
+  EXPECT_THAT(log_after_absence(11), HasSubstr("GetImagesList begin"));
+}
+
+TEST_F(StartUpTest, ClosingInTheVeryFirstFrameIsSafe) {
+  Launch();
+  Start();
+}
+
+TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
+  const auto start = [&] { Game(options_, Window::Kind::Offscreen); };
+  {
+    const DataFolder first_copy(options_);
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("already running")));
+  }
+
+  options_.settings_file = data_ / "settings.json";
+  for (const char* settings : {"[", R"({"server": 5})", R"({"sever": "x"})"}) {
+    WriteText(options_.settings_file, settings);
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("mend the settings file")));
+  }
+
+  options_.data_dir = data_ / "settings.json/below_a_file";
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("cannot write")));
+
+  const char* const arguments[] = {"lumora", "--size", "540"};
+  EXPECT_THAT([&] { ParseOptions(3, arguments, Program::Game); },
+              ThrowsMessage<StartupError>(HasSubstr("--help")));
+}
+
+TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {
+  Start();
+  Press("picture:castle");
+  const std::pair<const char*, const char*> failures[] = {
+      {"tap picture:castle", "covered by Canvas/Screens/MainMenu/BigPreview/Dim"},
+      {R"(tap "no such thing")", "no such thing is absent"},
+      {"tap 1 x", "not a number"},
+      {"up 3", "not down"},
+      {"wait", "wrong number of arguments"},
+      {"", "unknown command"}};
+  for (const auto& [command, error] : failures) {
+    EXPECT_THAT(RunCommand(game(), command),
+                testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr(error)));
+  }
+}
+
+}  // namespace
+}  // namespace lumora

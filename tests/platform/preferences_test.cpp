@@ -1,0 +1,51 @@
+#include "platform/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "support/paths.h"
+
+namespace lumora {
+namespace {
+
+using Value = Preferences::Value;
+
+TEST(PreferencesDeathTest, AWrittenValueSurvivesAKill) {
+  const TempDir folder;
+  const auto write_and_die = [&] {
+    SqlitePreferences preferences(folder / "p.db");
+    preferences.Set("number", 7);
+    preferences.Set("text", "7");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(write_and_die(), testing::KilledBySignal(SIGKILL), "");
+
+  SqlitePreferences preferences(folder / "p.db");
+  EXPECT_EQ(preferences.Get("number"), Value(7));
+  EXPECT_EQ(preferences.Get("text"), Value("7"));
+  EXPECT_EQ(preferences.Get("absent"), std::nullopt);
+}
+
+TEST(Preferences, ADamagedDatabaseIsSetAside) {
+  const TempDir folder;
+  const std::string path = folder / "p.db";
+  SqlitePreferences(path).Set("gems", 5);
+  const std::string sound = ReadText(path);
+
+  // Not a database at all, and one whose table is overwritten.
+  for (const std::string& damaged :
+       {std::string(5000, 'x'), sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x')}) {
+    WriteText(path, damaged);
+    {
+      SqlitePreferences preferences(path);
+      EXPECT_EQ(preferences.Get("gems"), std::nullopt);
+      preferences.Set("gems", 9);
+    }
+    EXPECT_EQ(SqlitePreferences(path).Get("gems"), Value(9));
+    EXPECT_EQ(ReadText(path + ".damaged"), damaged);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
