@@ -12,9 +12,12 @@
 #include "platform/audio.h"
 #include "platform/build_settings.h"
 #include "platform/desktop_device.h"
+#include "platform/local/folder_gallery_saver.h"
+#include "platform/local/share_sheet.h"
 #include "platform/network/network.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "scenes/device/share_sheet_look.h"
 #include "scenes/scenes.h"
 
 namespace lumora {
@@ -87,6 +90,8 @@ void Game::ProvideServices(const Options& options) {
   Provide<Preferences, SqlitePreferences>(folders.persistent + "/preferences.db");
   Provide<Device, DesktopDevice>(*window_);
   Provide<Audio, OpenAlAudio>();
+  Provide<GallerySaver, FolderGallerySaver>();
+  Provide<Sharing, SheetSharing>(ShareSheetLook());
   ProvideNetwork(options.offline);
 }
 

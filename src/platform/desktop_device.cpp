@@ -61,6 +61,10 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open {}: {}", url, SDL_GetError());
 }
 
+void DesktopDevice::CopyText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error("Cannot copy: {}", SDL_GetError());
+}
+
 void DesktopDevice::PlayLightImpact() {
   if (!rumbler_) rumbler_ = std::make_unique<Rumbler>();
   if (rumbler_->haptic) SDL_HapticRumblePlay(rumbler_->haptic, 0.3f, 15);

@@ -15,6 +15,7 @@ class DesktopDevice : public Device {
   float Dpi() override;
   void SendToBackground() override { window_.Minimise(); }
   void OpenUrl(const std::string& url) override;
+  void CopyText(const std::string& text) override;
   void PlayLightImpact() override;
 
  private:

@@ -30,6 +30,7 @@ class Device {
 
   virtual void SendToBackground() = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  virtual void CopyText(const std::string& text) = 0;
   virtual void PlayLightImpact() = 0;
 
   Event<const std::string&> OnLowMemory;

@@ -6,6 +6,7 @@
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/rewards/reward_effects.h"
+#include "scenes/tutorial/tutorials.h"
 
 namespace lumora {
 
@@ -17,6 +18,8 @@ void AddScenes() {
 
 std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
+  all.push_back({"PopupTutorial", BuildTutorial});
+  all.push_back({"PopupTutorial3D", BuildTutorial3D});
   return all;
 }
 

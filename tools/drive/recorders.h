@@ -15,12 +15,14 @@ class RecordingDevice : public Device {
   float Dpi() override { return 200; }
   void SendToBackground() override { ++times_sent_to_background; }
   void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
+  void CopyText(const std::string& text) override { clipboard = text; }
   void PlayLightImpact() override { ++light_impacts; }
 
   SystemLanguage language = SystemLanguage::Other;
   int times_sent_to_background = 0;
   int light_impacts = 0;
   std::vector<std::string> opened_urls;
+  std::string clipboard;
 };
 
 class RecordingAudio : public Audio {

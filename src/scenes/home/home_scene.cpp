@@ -3,6 +3,7 @@
 #include "app/navigation/navigation_service.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/kit/pieces.h"
+#include "scenes/popups/settings_panel.h"
 #include "scenes/rewards/shop.h"
 #include "screens/menu/main_menu.h"
 
@@ -61,6 +62,7 @@ void BuildHomeScene(Node& scene) {
   BuildTopBar(page, menu);
   BuildTabBar(page, menu);
   menu.m_shopPopup = BuildMenuShop(root);
+  menu.m_settingsPopup = BuildSettingsPanel(root, SettingsExit::Slides);
   menu.m_blockPlane = root.Box("BlockPlane").Blocking();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/input.h"
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
+#include "screens/tutorial/tutorial_popup.h"
 
 namespace lumora {
 
@@ -10,6 +11,14 @@ MainMenu& PopupManager::OpenMainMenu() {
   if (!m_mainMenu) m_mainMenu = World::Get().Find<MainMenu>();
   Push(*m_mainMenu);
   return *m_mainMenu;
+}
+
+TutorialPopup& PopupManager::OpenTutorial() {
+  return OpenFromTemplate<TutorialPopup>("PopupTutorial", Hides3D::No);
+}
+
+TutorialPopup& PopupManager::OpenTutorial3D() {
+  return OpenFromTemplate<TutorialPopup>("PopupTutorial3D", Hides3D::No);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

@@ -6,11 +6,14 @@
 namespace lumora {
 
 class MainMenu;
+class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
 class PopupManager : public Singleton<PopupManager> {
  public:
   MainMenu& OpenMainMenu();
+  TutorialPopup& OpenTutorial();
+  TutorialPopup& OpenTutorial3D();
 
   // The popup leaves the stack only when its Close answers true.
   void CloseMe(BasePopup& popup);

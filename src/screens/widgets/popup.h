@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace lumora {
+
+// A message panel: slides in, shows a line of text for a while and slides out again.
+class Popup : public Component {
+ public:
+  // Puts the panel away.
+  void Init();
+  // With a `time` of 0 or less the message stays until Close.
+  void Show(const std::string& text, float time);
+  void Close() { StartRoutine(CloseSequence()); }
+
+  Ref<Node> m_messagePanel;
+  Ref<Text> m_message;
+  // Active while the message is shown.
+  Ref<Node> m_blockPlane;
+  Vec2 m_messageOpenedPos{0};
+  Vec2 m_messageClosedPos{0};
+
+ private:
+  Routine ShowSequence();
+  Routine CloseSequence();
+  Routine Slide(Vec2 from, Vec2 to);
+
+  float m_showTime = 4;
+};
+
+}  // namespace lumora
