@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
 #include "platform/service.h"
+#include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 
@@ -29,6 +30,7 @@ void GameManager::StartGame(MainMenuPage page) { StartRoutine(OpenMenu(page)); }
 
 void GameManager::StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                                 MainMenuPage page, Callback<> badHandler) {
+  DailyGame::ResetState(false);
   MainMenu::LastPage() = page;
   MainMenu::ImageId() = imageInfo.Id;
   MainMenu::WorkId().reset();
@@ -37,6 +39,7 @@ void GameManager::StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageO
 
 void GameManager::StartWorkbook(std::shared_ptr<ISavedWorkData> savedWorkData,
                                 ImageOpenType imageOpenType, Callback<> badHandler) {
+  DailyGame::ResetState(false);
   OpenPicture(savedWorkData->ImageInfo, imageOpenType, savedWorkData, std::move(badHandler));
 }
 

@@ -1,0 +1,38 @@
+#include "scenes/daily/star_rating.h"
+
+#include "scenes/kit/ui.h"
+#include "screens/daily/daily_game.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kOverThePopups = 10;
+
+Animator& PopsUp(Ui part, float seconds) {
+  const auto grow = [&node = part.node()](float t) { node.scale = Vec3(Eased(Ease::OutBack, t)); };
+  grow(0);
+  return part.Add<Animator>().AddState(DailyGame::kAppear, {.seconds = seconds, .pose = grow});
+}
+
+}  // namespace
+
+void BuildStarRating(Node& scene) {
+  const Ui canvas = scene.AddChild("DailyGame");
+  canvas.Add<Canvas>(kOverThePopups);
+  auto& rating = canvas.Add<DailyGame>();
+
+  const Ui plate = canvas.Pill(theme::kAction).Shadowed().Size(620, 160).At(Anchor::Top, 0, 100);
+  plate.Named("Stars").Hidden();
+  PopsUp(plate, 0.25f).Play(DailyGame::kAppear);
+  rating.OnSequenceShown.Add(&rating, [plate] { plate.node().SetActive(true); });
+
+  for (int star = 0; star < DailyGame::kStars; ++star) {
+    const Ui place = plate.Box().At(Anchor::Center, float(star - 1) * 160);
+    rating.emptyStarsArray[star] = PopsUp(place.Icon("star", 140, kWhite.WithAlpha(0.3f)), 0.5f);
+    const Ui earned = place.Icon("star", 148, theme::kReward).Named("EarnedStar").Hidden();
+    PopsUp(earned, 0.3f).Play(DailyGame::kAppear);
+    rating.fullStarsArray[star] = earned;
+  }
+}
+
+}  // namespace lumora
