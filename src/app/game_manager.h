@@ -9,6 +9,8 @@
 
 namespace lumora {
 
+class FreeImageSaver;
+
 enum class ImageOpenType { New, Continued, Reopened };
 
 // Lives for the whole run: starts the game up, leads from the menu into a picture and back, and
@@ -26,6 +28,7 @@ class GameManager : public Singleton<GameManager> {
                      Callback<> badHandler = nullptr);
 
   lumora::SavedWorksList& SavedWorksList() { return m_savedWorksList.value(); }
+  lumora::FreeImageSaver& FreeImageSaver() const { return *m_freeImageSaver; }
   lumora::FilterManager& FilterManager() const { return *m_filterManager; }
 
   void EnableEventSystem();
@@ -35,6 +38,7 @@ class GameManager : public Singleton<GameManager> {
 
   // The launch scene's.
   std::string localization;
+  Ref<lumora::FreeImageSaver> m_freeImageSaver;
   Ref<lumora::FilterManager> m_filterManager;
   Ref<Slider> loadingSlider;
   Ref<Text> txtLoading;

@@ -5,6 +5,7 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
+#include "scenes/popups/win_popup.h"
 #include "scenes/rewards/reward_effects.h"
 #include "scenes/tutorial/tutorials.h"
 
@@ -18,6 +19,7 @@ void AddScenes() {
 
 std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
+  all.push_back({"PopupWin", BuildWinPopup});
   all.push_back({"PopupTutorial", BuildTutorial});
   all.push_back({"PopupTutorial3D", BuildTutorial3D});
   return all;

@@ -43,6 +43,8 @@ class DataManager : public Singleton<DataManager> {
   void GetPhotoAsset(const std::string& id, TextureHandler handler);
   void GetDailyImageAsset(const std::string& id, TextureHandler handler);
   void GetEventImageAsset(const std::string& id, TextureHandler handler);
+  // Whichever of the four above fits the picture's TypeImage.
+  void GetPictureAsset(const ImageInfo& imageInfo, TextureHandler handler);
   // Whether the picture is among the downloads.
   bool CheckLocalAsset(const ImageInfo& imageInfo) const;
 

@@ -118,6 +118,16 @@ void DataManager::GetImageAsset3D(const ImageInfo& imageInfo, ModelHandler handl
   AssetRequest<ModelAsset>{&*m_serverConnector, imageInfo, std::move(handler)}.Start();
 }
 
+void DataManager::GetPictureAsset(const ImageInfo& imageInfo, TextureHandler handler) {
+  switch (imageInfo.TypeImage) {
+    case TypeImage::Daily: return GetDailyImageAsset(imageInfo.Id, std::move(handler));
+    case TypeImage::Photo: return GetPhotoAsset(imageInfo.Id, std::move(handler));
+    case TypeImage::MapEvent: return GetEventImageAsset(imageInfo.Id, std::move(handler));
+    case TypeImage::Image: break;
+  }
+  GetImageAsset(imageInfo, std::move(handler));
+}
+
 void DataManager::GetPhotoAsset(const std::string& id, TextureHandler handler) {
   const std::string path = PicturePath(GamePathsConfig::Get().DownloadsPath, id);
   StartRoutine(LoadOwnPicture(path, nullptr, std::move(handler)));

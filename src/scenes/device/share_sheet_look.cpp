@@ -8,13 +8,13 @@ namespace {
 
 void BuildShareSheet(Node& root) {
   auto& sheet = root.Add<ShareSheet>();
-  const Ui body = SheetFrame(sheet, "Share", 790).Across(48);
+  const Ui body = SheetFrame(sheet, "Share", 950).Across(48);
 
-  const Ui card = body.Card().Top(590, 6);
-  sheet.image = card.Picture().Left(310, 28).Down(28, 28).Get<RawImage>();
-  const Ui words = card.Box().Across(372, 32);
-  sheet.subject = words.Label("", 52).Top(80, 130).Aligned(Align::Left).Get<Text>();
-  sheet.text = words.Paragraph("", theme::kCaption).Top(230, 210).Aligned(Align::Left).Get<Text>();
+  const Ui card = body.Card().Top(750, 6);
+  sheet.image = card.Picture().Top(500, 28).Across(28).Get<RawImage>();
+  sheet.subject = card.Label("", theme::kHeading).Top(64, 548).Across(28).Get<Text>();
+  // As wide as can be, since a link cannot be broken.
+  sheet.text = card.Paragraph("", theme::kCaption).Top(110, 614).Across(24).Get<Text>();
 
   const Ui buttons = body.Box().Bottom(theme::kButtonHeight, 32);
   const Ui copy = buttons.PillButton("Copy text", HANDLER(sheet, CopyText), theme::kSoftAction);

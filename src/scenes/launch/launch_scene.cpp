@@ -12,6 +12,7 @@
 #include "platform/service.h"
 #include "scenes/categories.h"
 #include "scenes/kit/ui.h"
+#include "scenes/launch/export_stage.h"
 #include "scenes/launch/filters.h"
 #include "scenes/scenes.h"
 #include "screens/framework/prefab_loader.h"
@@ -70,6 +71,7 @@ void BuildDebugOverlay(Node& scene) {
 void BuildLaunchScene(Node& scene) {
   auto& game = scene.AddChild("GameManager").Add<GameManager>();
   game.localization = AsText(Resources::Read("localization.xml").value_or(Bytes()));
+  game.m_freeImageSaver = BuildExportStage(game.node());
   game.m_filterManager = game.node().Add<FilterManager>();
   game.m_filterManager->m_filters = FilterOverlays();
   BuildLoadingScreen(scene, game);

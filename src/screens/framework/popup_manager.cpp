@@ -4,6 +4,7 @@
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tutorial/tutorial_popup.h"
+#include "screens/win/popup_win.h"
 
 namespace lumora {
 
@@ -19,6 +20,10 @@ TutorialPopup& PopupManager::OpenTutorial() {
 
 TutorialPopup& PopupManager::OpenTutorial3D() {
   return OpenFromTemplate<TutorialPopup>("PopupTutorial3D", Hides3D::No);
+}
+
+PopupWin& PopupManager::OpenPopupWin() {
+  return OpenFromTemplate<PopupWin>("PopupWin", Hides3D::Yes);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

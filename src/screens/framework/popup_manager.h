@@ -6,6 +6,7 @@
 namespace lumora {
 
 class MainMenu;
+class PopupWin;
 class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
@@ -14,6 +15,7 @@ class PopupManager : public Singleton<PopupManager> {
   MainMenu& OpenMainMenu();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
+  PopupWin& OpenPopupWin();
 
   // The popup leaves the stack only when its Close answers true.
   void CloseMe(BasePopup& popup);

@@ -1,0 +1,168 @@
+#include "screens/win/popup_win.h"
+
+#include "app/localization/localization_manager.h"
+#include "app/scene_names.h"
+#include "app/sound/sound_manager.h"
+#include "data/content/data_manager.h"
+#include "data/storage/game_paths_config.h"
+#include "engine/core/log.h"
+#include "platform/file_system.h"
+#include "platform/service.h"
+#include "screens/export/free_image_saver.h"
+#include "screens/export/share_wrapper.h"
+#include "screens/framework/popup_manager.h"
+#include "screens/menu/main_menu.h"
+#include "screens/tiles/picture_opening.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kReplayDelay = 1;
+constexpr float kMessageSeconds = 4;
+
+bool IsIn(std::string_view scene) { return World::Get().SceneName() == scene; }
+
+}  // namespace
+
+void PopupWin::Init(std::shared_ptr<ISavedWorkData> savedWorkData) {
+  m_savedWorkData = std::move(savedWorkData);
+  ShowPicture();
+  if (!IsIn(k3DScene)) Tweens::DelayedCall(this, kReplayDelay, [this] { PlayReplay(); }).Unscaled();
+  DataManager::Instance().GetImages(/*force=*/false, {this, &PopupWin::Suggest});
+}
+
+void PopupWin::SaveButtonClick() {
+  PlayTapSound();
+  if (!m_completed) return ShowMessage("Please wait...");
+  const std::string path = GamePathsConfig::Get().SavedImagesPath + m_savedWorkData->Id + ".png";
+  GameManager::Instance().FreeImageSaver().GetFilteredImage(
+      m_savedWorkData, {this, [this, path](const Bytes& jpeg) { WriteExport(path, jpeg); }},
+      /*antialiasing=*/m_savedWorkData->ImageInfo.Is3D);
+}
+
+void PopupWin::ShareButtonClick() {
+  PlayTapSound();
+  StartRoutine(ShareScreenshot());
+}
+
+void PopupWin::ClickBtnReset() {
+  PlayTapSound();
+  GO_PopupConfirmReset->SetActive(true);
+}
+
+void PopupWin::ConfirmReset() {
+  PlayTapSound();
+  GameManager::Instance().StartWorkbook(m_savedWorkData->ImageInfo, ImageOpenType::Reopened,
+                                        MainMenuPage::Library);
+}
+
+void PopupWin::CancelReset() {
+  PlayTapSound();
+  GO_PopupConfirmReset->SetActive(false);
+}
+
+void PopupWin::BtnHeartFly() {
+  particleHeartFly->Clear();
+  particleHeartFly->Play();
+  imgHeart->texture = sprHeart;
+}
+
+void PopupWin::CloseButtonClick() {
+  PlayTapSound();
+  PopupManager::Instance().CloseMe(*this);
+}
+
+void PopupWin::ReturnToMenu() {
+  PlayTapSound();
+  if (IsIn(kHomeScene)) return PopupManager::Instance().CloseMe(*this);
+  GameManager::Instance().StartGame(MainMenu::LastPage());
+}
+
+void PopupWin::OnCreate() {
+  OnOpen.Add(this, [this] { m_completed = true; });
+}
+
+void PopupWin::OnEnable() {
+  particleHeartFly->Clear();
+  SoundManager::Instance().PlaySoundOneShotButton(SoundType::END_GAME);
+  GO_PopupConfirmReset->SetActive(false);
+}
+
+void PopupWin::ShowPicture() {
+  GO_Playback->node().SetActive(false);
+  m_view->Clear();
+  m_view->SetProgress(*m_savedWorkData);
+  if (m_savedWorkData->ImageInfo.Is3D) return;
+  DataManager::Instance().GetPictureAsset(m_savedWorkData->ImageInfo,
+                                          {this, [this](bool success, TexturePtr picture) {
+                                             if (success) m_view->SetPicture(std::move(picture));
+                                           }});
+}
+
+void PopupWin::PlayReplay() {
+  GO_FX->SetActive(m_savedWorkData->ImageInfo.IsGlitter == IsGlitter::Glitter);
+}
+
+void PopupWin::Suggest(const ImagesInfo& catalogue) {
+  const CateAsset cateAsset = m_savedWorkData->ImageInfo.CateAsset;
+  const SavedWorksList& works = GameManager::Instance().SavedWorksList();
+  const auto is_suitable = [&](const ImageInfo& picture) {
+    return (cateAsset == CateAsset::None || picture.CateAsset == cateAsset) &&
+           !works.LastSaveOfImageId(picture.Id);
+  };
+
+  auto next = catalogue.Images.begin();
+  for (const Ref<EndGameImagePreview>& tile : imagePreviews) {
+    next = std::find_if(next, catalogue.Images.end(), is_suitable);
+    tile->node().SetActive(next != catalogue.Images.end());
+    if (!tile->node().IsActive()) continue;
+    const ImageInfo& picture = *next++;
+    tile->Init(picture);
+    tile->OnClick = {this,
+                     [this, picture, tile] { OpenSuggestion(picture, tile->AdsAvailable()); }};
+    tile->LoadIcon();
+  }
+  GO_Suggestions->SetActive(imagePreviews.front()->node().IsActive());
+}
+
+void PopupWin::OpenSuggestion(const ImageInfo& picture, bool needs_video) {
+  if (!IsWithinReach(picture)) return;
+  if (auto work = LastWorkOf(picture.Id)) {
+    ContinueWork(std::move(work), MainMenuPage::Library);
+  } else if (!needs_video) {
+    OpenFromLibrary(picture, ImageOpenType::New);
+  }
+}
+
+void PopupWin::WriteExport(const std::string& path, const Bytes& jpeg) {
+  try {
+    Service<FileSystem>().Write(path, jpeg);
+  } catch (const FileError& error) {
+    Log::Error("Cannot export the picture: {}", error.what());
+    return ShowMessage("save_failed");
+  }
+  SaveIntoGallery(path);
+}
+
+void PopupWin::SaveIntoGallery(const std::string& filePath) {
+  Log::Info("Save into gallery: {}", filePath);
+  ShareWrapper::SaveIntoGallery(
+      filePath, m_savedWorkData->Id,
+      {this, [this](bool success) { ShowMessage(success ? "saved" : "save_failed"); }});
+}
+
+Routine PopupWin::ShareScreenshot() {
+  co_await EndOfFrame();
+  try {
+    ShareWrapper::ShareScreen();
+  } catch (const FileError& error) {
+    Log::Error("Cannot share the picture: {}", error.what());
+    ShowMessage("share_failed");
+  }
+}
+
+void PopupWin::ShowMessage(const std::string& text) {
+  m_popup->Show(LocalizationManager::GetString(text), kMessageSeconds);
+}
+
+}  // namespace lumora
