@@ -25,7 +25,7 @@ namespace {
 
 // A longer frame, as after a suspend, counts as this long.
 constexpr float kLongestFrame = 1 / 3.f;
-constexpr float kMinimisedWait = 0.5f;
+constexpr float kMinimisedPeriod = 0.1f;
 
 BuildSettings LoadSettings(const Options& options) {
   BuildSettings settings;
@@ -66,15 +66,15 @@ void Game::Run() {
   using Duration = std::chrono::duration<float>;
   auto last_frame = Clock::now();
   while (!window_->wants_to_close() && !Engine::WantsToQuit()) {
-    window_->PumpEvents(window_->is_minimised() ? kMinimisedWait : 0);
+    window_->PumpEvents();
     const auto now = Clock::now();
     const float seconds = Duration(now - std::exchange(last_frame, now)).count();
-    if (window_->is_minimised()) continue;
+    const bool minimised = window_->is_minimised();
+    if (!minimised) RunFrame(std::min(seconds, kLongestFrame), [this] { DrawAndPresent(); });
 
-    RunFrame(std::min(seconds, kLongestFrame), [this] { DrawAndPresent(); });
     // A display that paces the frames has used this time up already.
-    std::this_thread::sleep_for(Duration(0.98f / float(Engine::TargetFrameRate())) -
-                                (Clock::now() - now));
+    const Duration period(minimised ? kMinimisedPeriod : 0.98f / float(Engine::TargetFrameRate()));
+    std::this_thread::sleep_for(period - (Clock::now() - now));
   }
 }
 

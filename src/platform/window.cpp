@@ -77,9 +77,8 @@ Window::Window(IVec2 size, Kind kind) {
 
 Window::~Window() { Close(); }
 
-void Window::PumpEvents(float seconds) {
+void Window::PumpEvents() {
   SDL_Event event;
-  if (seconds > 0) SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000));
   while (SDL_PollEvent(&event)) Handle(event);
 }
 

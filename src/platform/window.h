@@ -24,8 +24,8 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
-  // Passes on what has happened, after waiting up to `seconds` for something to.
-  void PumpEvents(float seconds);
+  // Passes on what has happened since the last call.
+  void PumpEvents();
   void Present();
   void Minimise();
 
