@@ -30,12 +30,13 @@ RATIO("CPU of a still screen against one redrawn every frame", 0.1) {
   Renderer::DrawIfChanged();
   Renderer::Finish();
   return CpuMs([&] {
-    for (int frame = 0; frame < 60; ++frame) {
-      game->Frame();
-      Renderer::DrawIfChanged();
-    }
-    Renderer::Finish();
-  }) / redrawn;
+           for (int frame = 0; frame < 60; ++frame) {
+             game->Frame();
+             Renderer::DrawIfChanged();
+           }
+           Renderer::Finish();
+         }) /
+         redrawn;
 }
 
 RATIO("CPU of a minimised game against one redrawn every frame", 0.01) {
@@ -52,7 +53,7 @@ RATIO("CPU of a minimised game against one redrawn every frame", 0.01) {
   SDL_FlushEvent(SDL_WINDOWEVENT);
   SDL_PushEvent(&event);
 
-  constexpr int kSeconds = 3;
+  static constexpr int kSeconds = 3;
   const std::jthread closer([] {
     std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
     SDL_Event quit{.type = SDL_QUIT};

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "platform/quiet_errors.h"
 #include "platform/service.h"
 
 namespace lumora {
@@ -71,6 +72,7 @@ struct OpenAlAudio::Output {
   };
 
   static std::unique_ptr<Output> Open() {
+    const QuietErrors quiet;
     auto output = std::make_unique<Output>();
     output->device = alcOpenDevice(nullptr);
     if (output->device) output->context = alcCreateContext(output->device, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "platform/device.h"
+#include "platform/quiet_errors.h"
 #include "platform/service.h"
 
 namespace lumora {
@@ -34,6 +35,7 @@ IVec2 ShrunkToDesktop(IVec2 size) {
 }  // namespace
 
 Window::Window(IVec2 size, Kind kind) {
+  const QuietErrors quiet;
   const bool offscreen = kind == Kind::Offscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");

@@ -46,6 +46,15 @@ class Hash {
   uint64_t value_ = 1;
 };
 
+Rect Bounds(const Quad& quad) {
+  Vec2 min = quad[0].position, max = min;
+  for (const Vertex& corner : quad) {
+    min = glm::min(min, Vec2(corner.position));
+    max = glm::max(max, Vec2(corner.position));
+  }
+  return Rect::Between(min, max);
+}
+
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const IVec2 min = glm::round(rect.Min()), max = glm::round(rect.Max());
   set(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
@@ -59,6 +68,7 @@ void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* mater
                        const Rect& clip) {
   if (!material) material = &PerRun<Shared>().plain;
   auto& [pass, batches] = passes_.back();
+  if (pass.in_pixels && Bounds(quad).Intersection(clip).IsEmpty()) return;
   const Batch* last = batches.empty() ? nullptr : &batches.back();
   if (!last || last->mesh || last->texture != texture || last->material != material ||
       last->clip != clip) {

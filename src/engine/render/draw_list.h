@@ -17,6 +17,8 @@ struct Pass {
   Rect clip;
   Mat4 view_projection{1};
   std::optional<Color> clear;
+  // Its quads come in the target's pixels, so those outside their clip can be left out.
+  bool in_pixels = false;
 };
 
 // Everything a frame draws, gathered before any of it is drawn so that quads with the same texture

@@ -30,7 +30,8 @@ void Canvas::Gather(DrawList& list) const {
   // Depth means nothing in the UI, so it is flattened.
   const Mat4 projection = glm::ortho(screen.x, screen.Max().x, screen.y, screen.Max().y) *
                           Compose(Vec3(0), kNoRotation, {1, 1, 0});
-  list.BeginPass({.viewport = screen, .clip = screen, .view_projection = projection});
+  list.BeginPass(
+      {.viewport = screen, .clip = screen, .view_projection = projection, .in_pixels = true});
 
   const float scale = Screen::PixelsPerCanvasUnit();
   DrawTree(node(), {.list = &list,
