@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/analytics/analytics_records.h"
 #include "app/singleton.h"
 #include "data/works/saved_works_list.h"
 #include "engine/ui/text.h"
@@ -43,7 +44,8 @@ class GameManager : public Singleton<GameManager> {
   Ref<Slider> loadingSlider;
   Ref<Text> txtLoading;
 
-  // The open picture: its booster uses and its percent.
+  // The open picture: where it came from, its booster uses and its percent.
+  GameLogEvent gameLogEvent;
   int m_amountUseFill = 0;
   int m_amountUseMagic = 0;
   int m_amountUseAutoPaint = 0;

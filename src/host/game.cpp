@@ -13,10 +13,16 @@
 #include "platform/build_settings.h"
 #include "platform/desktop_device.h"
 #include "platform/local/folder_gallery_saver.h"
+#include "platform/local/local_ad_mediation.h"
+#include "platform/local/local_analytics.h"
+#include "platform/local/local_banner_network.h"
+#include "platform/local/local_remote_config.h"
+#include "platform/local/local_store_services.h"
 #include "platform/local/share_sheet.h"
 #include "platform/network/network.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "scenes/device/ad_views.h"
 #include "scenes/device/share_sheet_look.h"
 #include "scenes/scenes.h"
 
@@ -39,6 +45,18 @@ BuildSettings LoadSettings(const Options& options) {
   if (!options.server.empty()) settings.server = options.server;
   if (!options.ca_file.empty()) settings.ca_file = options.ca_file;
   return settings;
+}
+
+// Nothing of these leaves the machine.
+void ProvideOnlineStandIns(const std::string& data_folder) {
+  Provide<AdMediation, LocalAdMediation>(BannerTemplate(), AdCardTemplate());
+  Provide<BannerNetwork, LocalBannerNetwork>(CollapsibleBannerTemplate());
+  Provide<Analytics, LocalAnalytics>(data_folder + "/analytics.jsonl");
+  Provide<Attribution, LocalAttribution>().Start(Service<BuildSettings>().attribution_token);
+  Provide<RemoteConfig, LocalRemoteConfig>(data_folder + "/remote_config.json");
+  Provide<Messaging, LocalMessaging>();
+  Provide<Consent, LocalConsent>();
+  Provide<StoreReview, LocalStoreReview>();
 }
 
 }  // namespace
@@ -93,6 +111,7 @@ void Game::ProvideServices(const Options& options) {
   Provide<GallerySaver, FolderGallerySaver>();
   Provide<Sharing, SheetSharing>(ShareSheetLook());
   ProvideNetwork(options.offline);
+  ProvideOnlineStandIns(folders.persistent);
 }
 
 void Game::DrawAndPresent() {

@@ -5,6 +5,13 @@
 
 namespace lumora {
 
+static void from_json(const nlohmann::json& json, AdFormat& format) {
+  const auto names = NamesOf(format).values;
+  const auto name = std::ranges::find(names, json.get<std::string>());
+  if (name == names.end()) throw std::runtime_error(json.dump() + " is no ad format");
+  format = AdFormat(name - names.begin());
+}
+
 std::string BuildSettings::ServerUrl(std::string_view path) const {
   return "https://" + (server.empty() ? "pictures.lumora.example" : server) + std::string(path);
 }
@@ -29,6 +36,14 @@ void BuildSettings::ApplyJson(std::string_view json) {
   take("store_url", store_url);
   take("application_id", application_id);
   take("developer_id", developer_id);
+  take("ads_sdk_key", ads_sdk_key);
+  take("banner_unit", banner_unit);
+  take("interstitial_unit", interstitial_unit);
+  take("rewarded_unit", rewarded_unit);
+  take("app_open_unit", app_open_unit);
+  take("collapsible_banner_unit", collapsible_banner_unit);
+  take("attribution_token", attribution_token);
+  take("no_fill", no_fill);
   take("debug_overlay", debug_overlay);
 
   if (!values.empty()) throw std::runtime_error("\"" + values.begin().key() + "\" is no setting");

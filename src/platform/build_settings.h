@@ -1,7 +1,10 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
+
+#include "platform/online/ad_format.h"
 
 namespace lumora {
 
@@ -18,6 +21,16 @@ struct BuildSettings {
   std::string store_url = "https://store.example/";
   std::string application_id = "example.lumora";
   std::string developer_id = "lumora";
+
+  std::string ads_sdk_key = std::string(86, 'x');
+  std::string banner_unit = "0000000000000001";
+  std::string interstitial_unit = "0000000000000002";
+  std::string rewarded_unit = "0000000000000003";
+  std::string app_open_unit = "0000000000000004";
+  std::string collapsible_banner_unit = "placeholder-publisher/0000000005";
+  std::string attribution_token = "placeholder0";
+  // The formats for which the placeholder ads have nothing to serve; in the file, a list of names.
+  std::set<AdFormat> no_fill;
 
   // Puts the frame-rate overlay into the launch scene.
   bool debug_overlay = false;

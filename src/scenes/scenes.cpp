@@ -6,6 +6,7 @@
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/popups/win_popup.h"
+#include "scenes/prompts/prompts.h"
 #include "scenes/rewards/reward_effects.h"
 #include "scenes/tutorial/tutorials.h"
 
@@ -20,6 +21,9 @@ void AddScenes() {
 std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
   all.push_back({"PopupWin", BuildWinPopup});
+  all.push_back(PopupRateTemplate());
+  all.push_back(PopupNoInternetTemplate());
+  all.push_back(PopupAdsBreakTemplate());
   all.push_back({"PopupTutorial", BuildTutorial});
   all.push_back({"PopupTutorial3D", BuildTutorial3D});
   return all;

@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <fstream>
+
 #include "engine/scene/world.h"
+#include "platform/local/local_ad_views.h"
 
 namespace lumora {
 
@@ -50,6 +53,23 @@ void GameTest::AwaitPopup(const std::string& name) {
 
 void GameTest::AwaitScene(const std::string& name) {
   Await(name, [&] { return World::Get().SceneName() == name; });
+}
+
+void GameTest::WatchRewardedAd() {
+  AwaitControl("CloseAd");
+  game().Wait(AdCard::kRewardSeconds + 0.1f);
+  game().Tap("CloseAd");
+  game().Frame();
+}
+
+std::vector<std::string> GameTest::SentEvents(const std::string& name) const {
+  const std::string head = fmt::format(R"({{"event":"{}","params":)", name);
+  std::vector<std::string> found;
+  std::ifstream file(data_ / "analytics.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(head)) found.emplace_back(line.begin() + head.size(), line.end() - 1);
+  }
+  return found;
 }
 
 void GameTest::Await(const std::string& what, const std::function<bool()>& done) {

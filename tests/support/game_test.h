@@ -14,7 +14,8 @@ class GameTest : public testing::Test {
   enum class Player {
     // Meets everything that a first start brings.
     New,
-    // Has seen the tutorial, the rate prompt and the event's announcement.
+    // Has seen the tutorial, the rate prompt and the event's announcement, and gets no
+    // interstitial or app-open ad.
     Settled,
   };
 
@@ -35,6 +36,10 @@ class GameTest : public testing::Test {
   void AwaitControl(const std::string& name);
   void AwaitPopup(const std::string& name);
   void AwaitScene(const std::string& name);
+  // Watches the rewarded ad that is showing to its reward, and closes it.
+  void WatchRewardedAd();
+  // The parameters, as JSON, of each analytics event of that name so far.
+  std::vector<std::string> SentEvents(const std::string& name) const;
 
   TempDir data_;
   TempDir gallery_;

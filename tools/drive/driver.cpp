@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/renderer.h"
 #include "engine/scene/world.h"
+#include "platform/build_settings.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
 
@@ -24,7 +25,8 @@ constexpr float kSettleSeconds = 3 * Driver::kFrame;
 void SettlePlayer() {
   GameData::IsShowPopupEvent_1 = true;
   GameData::RateApp = true;
-  GameData::CountPlayPicture = std::max(GameData::CountPlayPicture.Get(), 2);
+  GameData::CountPlayPicture = std::max(GameData::CountPlayPicture.Get(), 3);
+  Service<BuildSettings>().no_fill.insert({AdFormat::Interstitial, AdFormat::AppOpen});
 }
 
 Driver::Driver(const Options& options, const std::function<void()>& swap_services)

@@ -8,7 +8,7 @@
 namespace lumora {
 
 // For a Driver's `swap_services`: makes the player one who has seen the tutorial, the rate prompt
-// and the event's announcement.
+// and the event's announcement, and whom no ad interrupts. Banners and rewarded ads stay.
 void SettlePlayer();
 
 // The whole game without a window or a sound, on a stepped clock. Points are window pixels from the

@@ -45,6 +45,7 @@ class World {
   // Takes effect between frames, so that no pause hook runs inside another hook.
   void SetPaused(PauseReason reason, bool paused);
   bool IsPaused() const { return paused_; }
+  bool IsPausedBy(PauseReason reason) const { return pause_reasons_ & int(reason); }
 
   // --- The steps of a frame, in their order ---
   void BeginFrame(float seconds);

@@ -1,5 +1,9 @@
 #include "scenes/launch/launch_scene.h"
 
+#include "ads/ads_manager.h"
+#include "ads/services/firebase_remote_config_manager.h"
+#include "ads/services/gdpr_manager.h"
+#include "ads/services/push_notification.h"
 #include "app/game_manager.h"
 #include "app/lifetime_markers.h"
 #include "app/pools/object_pooling_manager.h"
@@ -7,6 +11,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/sound/vibration_manager.h"
 #include "data/content/data_manager.h"
+#include "data/server/internet_connection.h"
 #include "engine/core/resources.h"
 #include "platform/build_settings.h"
 #include "platform/service.h"
@@ -16,6 +21,7 @@
 #include "scenes/launch/filters.h"
 #include "scenes/scenes.h"
 #include "screens/framework/prefab_loader.h"
+#include "screens/prompts/app_rating.h"
 
 namespace lumora {
 namespace {
@@ -86,6 +92,13 @@ void BuildLaunchScene(Node& scene) {
   auto& sound = managers.Add<SoundManager>();
   sound.musicSource = {.loop = true, .volume = 0.5f};
   managers.Add<VibrationManager>();
+
+  managers.Add<CheckInternetConnection>();
+  managers.Add<FirebaseRemoteConfigManager>();
+  managers.Add<AdsManager>();
+  managers.Add<PushNotification>();
+  managers.Add<GDPRManager>();
+  managers.Add<AppRating>();
 
   scene.AddChild("PrefabLoader").Add<PrefabLoader>(PopupTemplates());
   scene.AddChild("ObjectPoolingManager").Add<ObjectPoolingManager>(PooledTemplates());

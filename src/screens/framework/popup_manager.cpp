@@ -1,8 +1,11 @@
 #include "screens/framework/popup_manager.h"
 
+#include "ads/popup_ads_break.h"
 #include "engine/ui/input.h"
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
+#include "screens/prompts/popup_no_internet.h"
+#include "screens/prompts/popup_rate.h"
 #include "screens/tutorial/tutorial_popup.h"
 #include "screens/win/popup_win.h"
 
@@ -24,6 +27,18 @@ TutorialPopup& PopupManager::OpenTutorial3D() {
 
 PopupWin& PopupManager::OpenPopupWin() {
   return OpenFromTemplate<PopupWin>("PopupWin", Hides3D::Yes);
+}
+
+PopupRate& PopupManager::OpenPopupRate() {
+  return OpenFromTemplate<PopupRate>("PopupRate", Hides3D::Yes);
+}
+
+PopupNoInternet& PopupManager::OpenPopupNoInternet() {
+  return OpenFromTemplate<PopupNoInternet>("PopupNoInternet", Hides3D::Yes);
+}
+
+PopupAdsBreak& PopupManager::OpenPopupAdsBreak() {
+  return OpenFromTemplate<PopupAdsBreak>("PopupAdsBreak", Hides3D::Yes);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

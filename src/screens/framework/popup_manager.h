@@ -7,12 +7,18 @@ namespace lumora {
 
 class MainMenu;
 class PopupWin;
+class PopupAdsBreak;
+class PopupNoInternet;
+class PopupRate;
 class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
 class PopupManager : public Singleton<PopupManager> {
  public:
   MainMenu& OpenMainMenu();
+  PopupRate& OpenPopupRate();
+  PopupNoInternet& OpenPopupNoInternet();
+  PopupAdsBreak& OpenPopupAdsBreak();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/framework/base_popup.h"
+
+namespace lumora {
+
+// Tells the player that a rewarded video needs a network.
+class PopupNoInternet : public InstantPopup {
+ public:
+  std::string PopupName() const override { return "nointernetPopup"; }
+  void FastClose() override { CloseAtOnce(); }
+};
+
+}  // namespace lumora
