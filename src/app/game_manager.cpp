@@ -7,6 +7,7 @@
 #include "app/scene_names.h"
 #include "app/services/deep_link_wrapper.h"
 #include "app/services/system_tools_wrapper.h"
+#include "coloring2d/session/new_workbook_manager.h"
 #include "data/content/data_manager.h"
 #include "data/preferences/game_data.h"
 #include "data/storage/game_paths_config.h"
@@ -131,8 +132,18 @@ Routine GameManager::OpenMenu(MainMenuPage page) {
 }
 
 void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
-                              std::shared_ptr<ISavedWorkData>, Callback<>) {
-  World::Get().LoadScene(imageInfo.Is3D ? k3DScene : k2DScene);
+                              std::shared_ptr<ISavedWorkData> savedWorkData, Callback<>) {
+  if (imageInfo.Is3D) return World::Get().LoadScene(k3DScene);
+  StartRoutine(OpenPicture2D(imageInfo, std::move(savedWorkData)));
+}
+
+Routine GameManager::OpenPicture2D(ImageInfo imageInfo,
+                                   std::shared_ptr<ISavedWorkData> savedWorkData) {
+  co_await World::Get().LoadSceneAsync(k2DScene);
+  // There is none when a later request for another scene has overtaken this one.
+  if (const auto& session = NewWorkbookManager::Instance()) {
+    session->Init(std::move(imageInfo), std::move(savedWorkData));
+  }
 }
 
 }  // namespace lumora

@@ -71,6 +71,7 @@ class GameManager : public Singleton<GameManager> {
   Routine OpenMenu(MainMenuPage page);
   void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                    std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);
+  Routine OpenPicture2D(ImageInfo imageInfo, std::shared_ptr<ISavedWorkData> savedWorkData);
 
   float m_secondsInGame = 0;
   std::optional<lumora::SavedWorksList> m_savedWorksList;

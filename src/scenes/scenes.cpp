@@ -2,6 +2,8 @@
 
 #include "app/scene_names.h"
 #include "engine/scene/world.h"
+#include "scenes/game/game_bars.h"
+#include "scenes/game2d/game2d_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
@@ -16,6 +18,7 @@ void AddScenes() {
   World& world = World::Get();
   world.AddScene({kLaunchScene, BuildLaunchScene});
   world.AddScene({kHomeScene, BuildHomeScene});
+  world.AddScene({k2DScene, BuildGame2DScene});
 }
 
 std::vector<Template> PopupTemplates() {
@@ -32,6 +35,7 @@ std::vector<Template> PopupTemplates() {
 std::vector<Template> PooledTemplates() {
   std::vector<Template> all;
   AddLibraryTemplates(all);
+  AddPaletteTemplates(all);
   AddRewardEffects(all);
   return all;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/open_cells.h"
 #include "engine/image/codecs.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
@@ -43,7 +44,18 @@ void Look(Call& call) {
     controls.push_back({{"name", name}, {"x", int(point.x)}, {"y", int(point.y)}});
   }
   call.reply["controls"] = controls;
+  if (sight.left) {
+    call.reply["left"] = *sight.left;
+    call.reply["selected"] = sight.selected;
+  }
   call.reply["urls"] = call.driver.device().opened_urls;
+}
+
+void Cells(Call& call) {
+  Json& cells = call.reply["cells"] = Json::array();
+  for (const auto& [number, point] : ReachableCells()) {
+    cells.push_back({number, RoundToInt(point.x), RoundToInt(point.y)});
+  }
 }
 
 void Pref(Call& call) {
@@ -93,6 +105,7 @@ constexpr Command kCommands[] = {
     {"lowmemory", 0, [](Call& c) { c.driver.LowMemory(); }},
     {"link", 1, [](Call& c) { c.driver.Link(c.words[0]); }},
     {"online", 1, Online},
+    {"cells", 0, Cells},
     {"pref", 1, Pref},
     {"shot", 1, Shot},
     {"frames", 1, Frames},

@@ -1,5 +1,6 @@
 #include "drive/sight.h"
 
+#include "coloring2d/palette/colors_panel.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -64,6 +65,10 @@ Sight LookAtGame() {
   for (const Button* button : Shown<Button>()) {
     const std::optional<Vec2> point = button->interactable ? PointReaching(*button) : std::nullopt;
     if (point) sight.controls.push_back({button->node().name, *point});
+  }
+  if (const ColorsPanel* palette = ColorsPanel::Existing()) {
+    sight.left = palette->CellsLeft();
+    sight.selected = palette->SelectedNumber();
   }
   return sight;
 }

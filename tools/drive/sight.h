@@ -24,6 +24,9 @@ struct Sight {
   std::vector<std::string> texts;
   // Those a tap would reach now, the top-most last.
   std::vector<Control> controls;
+  // While a picture is open: its open cells or cubes, and the selected colour's number.
+  std::optional<int> left;
+  int selected = 0;
 };
 
 Sight LookAtGame();

@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-// Every cell gets a number tile, so a larger picture would exhaust the memory.
+// Far more than anyone would colour; a larger picture is taken for a damaged one.
 inline constexpr size_t kMaxPictureCells = 65'536;
 
 // The texture of a 2D picture, a texel for each cell; null when the file is unreadable or too

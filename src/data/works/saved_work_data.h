@@ -10,6 +10,7 @@
 
 namespace lumora {
 
+class NumberColoring;
 struct Image;
 
 // A picture the player has begun to colour. SavedWorksList makes, writes and reads these.
@@ -26,6 +27,9 @@ class ISavedWorkData {
   // The live paint history: none before InitHistory, and never for a 3D work.
   const std::shared_ptr<lumora::History>& History2() const { return m_history; }
   virtual void InitHistory() {}
+  // Continues the work in a 2D picture. Answers false, with no file touched, when the work holds no
+  // progress image of that picture's size.
+  virtual bool Apply(NumberColoring& /*nc*/) { return false; }
 
   std::string Id;
   lumora::ImageInfo ImageInfo;
@@ -56,7 +60,10 @@ class ISavedWorkData {
 
 class SavedWorkData : public ISavedWorkData {
  public:
+  static bool IsNeedToSave(const NumberColoring* go);
+
   void InitHistory() override;
+  bool Apply(NumberColoring& nc) override;
   // For continuing the work: reads the live history afresh and carries an older save's steps over
   // into it. A work without any steps gets some made up from `progress`, the decoded Preview.
   void RestoreHistory(const Image& progress);

@@ -1,6 +1,7 @@
 #include "screens/framework/popup_manager.h"
 
 #include "ads/popup_ads_break.h"
+#include "coloring2d/screen/new_workbook.h"
 #include "engine/ui/input.h"
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
@@ -16,6 +17,8 @@ MainMenu& PopupManager::OpenMainMenu() {
   Push(*m_mainMenu);
   return *m_mainMenu;
 }
+
+NewWorkbook& PopupManager::OpenWorkbook() { return dynamic_cast<NewWorkbook&>(OpenGameScreen()); }
 
 TutorialPopup& PopupManager::OpenTutorial() {
   return OpenFromTemplate<TutorialPopup>("PopupTutorial", Hides3D::No);
@@ -59,6 +62,12 @@ BasePopup& PopupManager::OpenTemplate(const std::string& name, Hides3D hides) {
   popup->node().SetAsLastSibling();
   Push(*popup);
   return *popup;
+}
+
+BasePopup& PopupManager::OpenGameScreen() {
+  BasePopup& screen = *Ref(Ref(m_uiParent->FindChild("WorkBook"))->Get<BasePopup>());
+  Push(screen);
+  return screen;
 }
 
 BasePopup& PopupManager::Make(const std::string& name, Hides3D hides) {

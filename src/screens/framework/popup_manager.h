@@ -10,6 +10,7 @@ class PopupWin;
 class PopupAdsBreak;
 class PopupNoInternet;
 class PopupRate;
+class NewWorkbook;
 class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
@@ -19,6 +20,7 @@ class PopupManager : public Singleton<PopupManager> {
   PopupRate& OpenPopupRate();
   PopupNoInternet& OpenPopupNoInternet();
   PopupAdsBreak& OpenPopupAdsBreak();
+  NewWorkbook& OpenWorkbook();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();
@@ -49,6 +51,8 @@ class PopupManager : public Singleton<PopupManager> {
   void Update() override;
 
   BasePopup& OpenTemplate(const std::string& name, Hides3D hides);
+  // The game screen that lies in the scene.
+  BasePopup& OpenGameScreen();
   BasePopup& Make(const std::string& name, Hides3D hides);
   void Push(BasePopup& popup);
   void Forget(const BasePopup& popup);

@@ -1,0 +1,47 @@
+#include "coloring2d/screen/new_workbook.h"
+
+#include "app/sound/sound_manager.h"
+#include "coloring2d/session/new_workbook_manager.h"
+#include "data/preferences/game_data.h"
+#include "engine/core/clock.h"
+#include "screens/daily/daily_game.h"
+#include "screens/framework/popup_manager.h"
+
+namespace lumora {
+namespace {
+
+NewWorkbookManager& Session() { return *NewWorkbookManager::Instance(); }
+
+}  // namespace
+
+void NewWorkbook::Init(const std::vector<Color>& colors) {
+  NumberColoring& picture = Session().NumberColoring();
+  m_colorsPanel->Init(colors, picture);
+  if (picture.Completed) FinishWhenFingersLift();
+  picture.OnComplete.Add(this, [this] {
+    FinishWhenFingersLift();
+    DailyGame::Complete();
+  });
+}
+
+bool NewWorkbook::Close() {
+  Session().Exit();
+  return false;
+}
+
+void NewWorkbook::BackButtonClick() {
+  PlayTapSound();
+  Session().Exit();
+}
+
+void NewWorkbook::OkButtonClick() { Session().SaveWork(/*force=*/true); }
+
+void NewWorkbook::OnEnable() {
+  GameData::CountPlayPicture += 1;
+  m_timePlay = Time::Now();
+  if (GameData::CountPlayPicture == 1 || !GameData::TutorialCompleted) {
+    PopupManager::Instance().OpenTutorial();
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+
+namespace lumora {
+
+// The frame and the number of every cell, in one quad. Its shader looks each cell's digits up in a
+// small texture and draws them from distance fields, so they are crisp at any zoom.
+class CellNumbers : public RawImage {
+ public:
+  // `number_at` gives 0 for a cell without frame and number.
+  void Init(IVec2 size, const std::function<int(int x, int y)>& number_at);
+  // Fades out when the cells get too small to read.
+  void Draw(const DrawContext& context) override;
+
+  Ref<Camera> camera;
+};
+
+}  // namespace lumora

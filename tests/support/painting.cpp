@@ -1,0 +1,53 @@
+#include "support/painting.h"
+
+#include "app/game_manager.h"
+#include "coloring2d/palette/colors_panel.h"
+#include "data/content/data_manager.h"
+#include "drive/open_cells.h"
+
+namespace lumora {
+namespace {
+
+std::optional<int> CellsLeft() {
+  const ColorsPanel* panel = ColorsPanel::Existing();
+  return panel ? panel->CellsLeft() : std::nullopt;
+}
+
+}  // namespace
+
+void OpenPicture(Driver& game, const std::string& id) {
+  const ImageInfo picture = DataManager::Instance().GetImageInfo(id).value();
+  GameManager::Instance().StartWorkbook(picture, ImageOpenType::New, MainMenuPage::Library);
+  game.Frame();
+  AwaitPicture(game);
+}
+
+void AwaitPicture(Driver& game) {
+  if (!game.WaitUntil([] { return CellsLeft().has_value(); }, 15)) {
+    throw std::runtime_error("no picture opened");
+  }
+  game.Wait(0.7f);
+}
+
+int ColourCells(Driver& game, int count) {
+  std::vector<OpenCell> cells = ReachableCells();
+  std::ranges::stable_sort(cells, {}, &OpenCell::number);
+  int tapped = 0;
+  for (const OpenCell& cell : cells) {
+    if (tapped == count || !ReachesPicture(cell.point)) break;
+    if (ColorsPanel::Instance().SelectedNumber() != cell.number) {
+      game.Tap("colour:" + std::to_string(cell.number));
+    }
+    game.Tap(cell.point);
+    ++tapped;
+  }
+  return tapped;
+}
+
+void FinishPicture(Driver& game) {
+  while (CellsLeft() > 0) {
+    if (ColourCells(game) == 0) throw std::runtime_error("open cells are out of reach");
+  }
+}
+
+}  // namespace lumora

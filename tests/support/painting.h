@@ -1,0 +1,22 @@
+#pragma once
+
+#include <climits>
+
+#include "drive/driver.h"
+
+// Plays a picture as a player does, for any scenario that needs one open, begun or finished.
+namespace lumora {
+
+// Opens a catalogue picture as a new work, from the library's page, and waits until it can be
+// played.
+void OpenPicture(Driver& game, const std::string& id);
+// Waits until the picture that is opening can be played: its bars are in and a colour is picked.
+void AwaitPicture(Driver& game);
+
+// Picks colours and taps their cells until `count` more are coloured or no open cell is in reach.
+// Gives how many it tapped. A popup over the picture ends it; call again once that is closed.
+int ColourCells(Driver& game, int count = INT_MAX);
+// Colours all that is left, and throws when it cannot.
+void FinishPicture(Driver& game);
+
+}  // namespace lumora
