@@ -27,6 +27,10 @@ void AwaitPicture(Driver& game) {
     throw std::runtime_error("no picture opened");
   }
   game.Wait(0.7f);
+  if (!World::Get().IsPaused()) return;
+  game.WaitUntil([&] { return game.Look().HasControl("CloseAd"); });
+  game.Tap("CloseAd");
+  game.Wait(0.3f);
 }
 
 int ColourCells(Driver& game, int count) {

@@ -11,6 +11,7 @@ namespace lumora {
 // played.
 void OpenPicture(Driver& game, const std::string& id);
 // Waits until the picture that is opening can be played: its bars are in and a colour is picked.
+// Closes the interstitial, if one comes with it.
 void AwaitPicture(Driver& game);
 
 // Picks colours and taps their cells until `count` more are coloured or no open cell is in reach.

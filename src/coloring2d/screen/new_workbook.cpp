@@ -1,11 +1,15 @@
 #include "coloring2d/screen/new_workbook.h"
 
+#include "ads/ad_moments.h"
+#include "ads/analytics/picture_analytics.h"
 #include "app/sound/sound_manager.h"
 #include "coloring2d/session/new_workbook_manager.h"
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
+#include "screens/prompts/popup_rate.h"
+#include "screens/win/popup_win.h"
 
 namespace lumora {
 namespace {
@@ -31,17 +35,24 @@ bool NewWorkbook::Close() {
 
 void NewWorkbook::BackButtonClick() {
   PlayTapSound();
+  PictureAnalytics::ReportLeft();
+  AdMoments::ShowBackInterstitial(m_timePlay);
   Session().Exit();
 }
 
-void NewWorkbook::OkButtonClick() { Session().SaveWork(/*force=*/true); }
+void NewWorkbook::OkButtonClick() {
+  const auto work = Session().SaveWork(/*force=*/true);
+  PopupManager::Instance().OpenPopupWin().Init(work);
+}
 
 void NewWorkbook::OnEnable() {
   GameData::CountPlayPicture += 1;
+  AdMoments::ShowBanner();
   m_timePlay = Time::Now();
   if (GameData::CountPlayPicture == 1 || !GameData::TutorialCompleted) {
     PopupManager::Instance().OpenTutorial();
   }
+  PopupRate::OpenIfDue();
 }
 
 }  // namespace lumora

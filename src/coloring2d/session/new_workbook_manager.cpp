@@ -60,14 +60,7 @@ void NewWorkbookManager::OnDestroy() {
 
 Routine NewWorkbookManager::RequestTexture() {
   while (m_stopInit) co_await NextFrame();
-  DataManager& data = DataManager::Instance();
-  const DataManager::TextureHandler handler{this, &NewWorkbookManager::OnTexture};
-  switch (m_imageInfo.TypeImage) {
-    case TypeImage::Image: data.GetImageAsset(m_imageInfo, handler); break;
-    case TypeImage::Daily: data.GetDailyImageAsset(m_imageInfo.Id, handler); break;
-    case TypeImage::Photo: data.GetPhotoAsset(m_imageInfo.Id, handler); break;
-    case TypeImage::MapEvent: data.GetEventImageAsset(m_imageInfo.Id, handler); break;
-  }
+  DataManager::Instance().GetPictureAsset(m_imageInfo, {this, &NewWorkbookManager::OnTexture});
 }
 
 void NewWorkbookManager::OnTexture(bool success, TexturePtr texture) {
@@ -79,6 +72,7 @@ Routine NewWorkbookManager::Load(TexturePtr texture) {
   m_numberColoring->Init(m_imageInfo, texture);
   co_await NextFrame();
   spinner->SetActive(false);
+  loading_cover->Dismiss();
   co_await UnlockPremiumPicture();
 
   OpenScreen();

@@ -3,6 +3,7 @@
 #include "coloring2d/picture/number_coloring.h"
 #include "coloring2d/view/camera_controller.h"
 #include "coloring2d/view/coloring_video.h"
+#include "screens/prompts/popup_loading_image.h"
 
 namespace lumora {
 
@@ -30,7 +31,8 @@ class NewWorkbookManager : public Component {
   Ref<CameraController> m_cameraController;
   // Covers the first opening of a premium picture.
   Ref<Node> m_videoWaiter;
-  // Shown until the picture has arrived.
+  // Both show until the picture has arrived; the spinner remains when the cover gives up.
+  Ref<PopupLoadingImage> loading_cover;
   Ref<Node> spinner;
 
  private:

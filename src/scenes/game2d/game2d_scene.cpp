@@ -9,6 +9,7 @@
 #include "scenes/daily/star_rating.h"
 #include "scenes/game/game_bars.h"
 #include "scenes/kit/pieces.h"
+#include "scenes/prompts/loading_cover.h"
 
 namespace lumora {
 namespace {
@@ -113,6 +114,7 @@ void BuildGame2DScene(Node& scene) {
   controller.m_cameraSpace = bars.picture_space;
   BuildBulb(bars.overlay, picture.m_highlightedGridRenderer->node());
   session.m_videoWaiter = screen.m_videoWaiter = BuildPremiumCover(root);
+  session.loading_cover = BuildLoadingCover(scene);
   BuildStarRating(scene);
 }
 
