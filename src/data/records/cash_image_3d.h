@@ -7,10 +7,15 @@
 
 namespace lumora {
 
+struct MVMainChunk;
+
 // The cached form of a 3D picture: its ".vox" file, and what is worked out from it at each load.
 struct CashImage3D {
   CashImage3D() = default;
   explicit CashImage3D(CashImage file) : vox(std::move(file.Bytes)) {}
+
+  // Works out the counts and the camera size, once the model's cubes are built.
+  void Init(const MVMainChunk& model);
 
   const Bytes& Vox() const { return vox; }
   std::map<int, int>& ColorsCount() { return colorCount; }
