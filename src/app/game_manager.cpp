@@ -18,6 +18,7 @@
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
+#include "voxel/session/game_navigation_args.h"
 
 namespace lumora {
 namespace {
@@ -132,8 +133,8 @@ Routine GameManager::OpenMenu(MainMenuPage page) {
 }
 
 void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
-                              std::shared_ptr<ISavedWorkData> savedWorkData, Callback<>) {
-  if (imageInfo.Is3D) return World::Get().LoadScene(k3DScene);
+                              std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler) {
+  if (imageInfo.Is3D) return OpenPicture3D(imageInfo, savedWorkData, badHandler);
   StartRoutine(OpenPicture2D(imageInfo, std::move(savedWorkData)));
 }
 
@@ -144,6 +145,19 @@ Routine GameManager::OpenPicture2D(ImageInfo imageInfo,
   if (const auto& session = NewWorkbookManager::Instance()) {
     session->Init(std::move(imageInfo), std::move(savedWorkData));
   }
+}
+
+void GameManager::OpenPicture3D(const ImageInfo& imageInfo,
+                         const std::shared_ptr<ISavedWorkData>& savedWorkData,
+                         const Callback<>& badHandler) {
+  const auto work = std::dynamic_pointer_cast<SavedWorkData3D>(savedWorkData);
+  const auto navigate = [imageInfo, work, badHandler](bool success,
+                                                      std::shared_ptr<CashImage3D> data) {
+    if (!success) return badHandler();
+    NavigationService::Navigate(
+        std::make_shared<GameNavigationArgs>(imageInfo, std::move(data), work));
+  };
+  DataManager::Instance().GetImageAsset3D(imageInfo, {this, navigate});
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "scenes/game/game_bars.h"
 #include "scenes/game2d/game2d_scene.h"
+#include "scenes/game3d/game3d_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/home/library_tab.h"
 #include "scenes/launch/launch_scene.h"
@@ -19,6 +20,7 @@ void AddScenes() {
   world.AddScene({kLaunchScene, BuildLaunchScene});
   world.AddScene({kHomeScene, BuildHomeScene});
   world.AddScene({k2DScene, BuildGame2DScene});
+  world.AddScene({k3DScene, BuildGame3DScene});
 }
 
 std::vector<Template> PopupTemplates() {

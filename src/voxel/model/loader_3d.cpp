@@ -1,5 +1,7 @@
 #include "voxel/model/loader_3d.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/run_store.h"
 #include "voxel/model/mv_importer.h"

@@ -1,0 +1,44 @@
+#include "voxel/session/progress_manager.h"
+
+#include "app/game_manager.h"
+#include "voxel/session/game_controller.h"
+
+namespace lumora {
+
+void ProgressManager::Init(ImageInfo info, std::shared_ptr<SavedWorkData3D> savedWorkData) {
+  _info = std::move(info);
+  m_savedWorkData = std::move(savedWorkData);
+  completed = m_savedWorkData && m_savedWorkData->Completed;
+}
+
+void ProgressManager::StartSaveProcess() {
+  is_saving_ = true;
+  StartRoutine(Autosave());
+}
+
+void ProgressManager::SaveWork() {
+  if (!is_saving_) return;
+  m_savedWorkData = GameManager::Instance().SavedWorksList().Save3D(
+      _info, Snapshot(), m_savedWorkData, completed, GameController::Instance().Progress());
+}
+
+void ProgressManager::OnPause() {
+  if (GameController::Instance().ColoredCount() > 0) SaveWork();
+}
+
+Routine ProgressManager::Autosave() {
+  for (;;) {
+    co_await Seconds(TimeDelayForSave);
+    SaveWork();
+  }
+}
+
+// The snapshot camera has cubes of its own outside the root, so even a first save under a popup
+// gets a true picture.
+Bytes ProgressManager::Snapshot() const {
+  const bool has_snapshot = m_savedWorkData && !m_savedWorkData->Preview.empty();
+  return has_snapshot && !scene_root->IsActive() ? m_savedWorkData->Preview
+                                                 : camShot->TakeHiResShot();
+}
+
+}  // namespace lumora
