@@ -1,7 +1,11 @@
 #include "scenes/game3d/game3d_scene.h"
 
+#include "scenes/daily/star_rating.h"
+#include "scenes/game/game_bars.h"
 #include "scenes/kit/pieces.h"
-#include "voxel/input/touch_manager.h"
+#include "voxel/screen/input_receiver_3d.h"
+#include "voxel/screen/new_workbook_3d.h"
+#include "voxel/screen/touch_manager.h"
 #include "voxel/session/game_controller.h"
 #include "voxel/session/game_scene.h"
 #include "voxel/session/progress_manager.h"
@@ -53,6 +57,17 @@ void BuildSaving(Node& scene, GameScene& controller) {
   saver.scene_root = controller.root;
 }
 
+void BuildScreen(Ui screens, OrbitCamera& orbit) {
+  auto& screen = screens.Box("WorkBook").Add<NewWorkbook3D>();
+  const GameBars bars = BuildGameBars(screen, orbit.camera());
+  bars.work_area.Add<InputReceiver3D>(orbit);
+  orbit.work_area = bars.picture_space;
+  bars.overlay.RoundButton("share", HANDLER(screen, ShareButtonClick), theme::kAction)
+      .At(Anchor::TopRight, 206, 72);
+  bars.overlay.RoundButton("check", HANDLER(screen, OkButtonClick), theme::kDone)
+      .At(Anchor::TopRight, 74, 72);
+}
+
 }  // namespace
 
 void BuildGame3DScene(Node& scene) {
@@ -63,8 +78,9 @@ void BuildGame3DScene(Node& scene) {
   BuildSaving(scene, controller);
 
   const Ui screens = ScreenRoot(scene);
-  controller.mainCamera->work_area = screens.Box().Down(180, 400);
-  controller.m_videoWaiter = screens.Box("VideoWaiter").Hidden();
+  BuildScreen(screens, *controller.mainCamera);
+  controller.m_videoWaiter = BuildPremiumCover(screens);
+  BuildStarRating(scene);
 }
 
 }  // namespace lumora

@@ -14,6 +14,7 @@ constexpr Color kPinkHighlight{0.95f, 0.48f, 0.65f, 1};
 void GameController::Initilized(std::shared_ptr<CashImage3D> vox, std::vector<Color> colorPallete,
                                 std::unique_ptr<VoxCubes> cubes) {
   _vox = std::move(vox);
+  cubes_of_number_ = _vox->colorCount;
   _colors = std::move(colorPallete);
   _voxCubeItems = std::move(cubes);
 }
@@ -32,6 +33,11 @@ std::vector<bool> GameController::Progress() const {
   std::vector<bool> flags;
   for (const VoxCubeItem& cube : _voxCubeItems->items()) flags.push_back(cube.isColored);
   return flags;
+}
+
+bool GameController::SelectColor(int number) {
+  SetCurrentIndexCollorPallete(number);
+  return CheckColorLeft(number);
 }
 
 void GameController::SetCurrentIndexCollorPallete(int index) {
@@ -72,7 +78,7 @@ void GameController::Count(int colorIndex) {
 }
 
 void GameController::CheckComplete() {
-  if (colorsCounter != CubesCount()) return;
+  if (colorsCounter != CellsToColor()) return;
   ProgressManager::Instance().SetComplete();
   OnComplete();
 }

@@ -1,10 +1,13 @@
 #include "voxel/session/game_scene.h"
 
 #include "app/game_manager.h"
+#include "coloring2d/session/workbook_model.h"
 #include "data/preferences/game_data.h"
 #include "engine/core/log.h"
+#include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
+#include "voxel/screen/new_workbook_3d.h"
 #include "voxel/session/game_controller.h"
 #include "voxel/session/progress_manager.h"
 
@@ -39,12 +42,15 @@ void GameScene::OnNavigatedTo(std::shared_ptr<NavigationArgs> args) {
 
 Routine GameScene::Initialize(std::shared_ptr<GameNavigationArgs> args) {
   co_await WaitForStart(args->ImageInfo);
+  WorkbookModel::Init();
   const std::optional<std::vector<Color>> colors = LoadPicture(*args);
   if (!colors) {
     GameManager::Instance().StartGame(MainMenu::LastPage());
     co_return;
   }
+  DailyGame::UpdateGUI(int(args->Data->CubesCount()));
   co_await NextFrame();
+  PopupManager::Instance().OpenWorkbook3D().Init(*colors);
 }
 
 Routine GameScene::WaitForStart(ImageInfo picture) {

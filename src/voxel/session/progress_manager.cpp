@@ -23,7 +23,7 @@ void ProgressManager::SaveWork() {
 }
 
 void ProgressManager::OnPause() {
-  if (GameController::Instance().ColoredCount() > 0) SaveWork();
+  if (GameController::Instance().CellsColored() > 0) SaveWork();
 }
 
 Routine ProgressManager::Autosave() {

@@ -22,7 +22,7 @@ float OrbitCamera::DepthFade() const {
 void OrbitCamera::Orbit(Vec2 movement) {
   const Vec2 turn = movement / Screen::Size().x * kDegreesPerScreenWidth;
   const Vec3 angles = EulerAngles(node().rotation);
-  // The limit comes after the wrap, so that no long move can flip the view to the other pole.
+  // Only the old angle is wrapped, so that no long move can flip the view to the other pole.
   const float pitch = std::remainder(angles.x, 360.f) - turn.y;
   node().rotation = Euler(std::clamp(pitch, -kSteepestPitch, kSteepestPitch), angles.y + turn.x, 0);
 
@@ -42,7 +42,8 @@ void OrbitCamera::Layout() {
   const Vec2 canvas = Screen::CanvasSize();
   const Rect area = work_area->WorldRect().Intersection(Rect::Around({0, 0}, canvas));
   camera().viewport = Rect::Between(area.Min() / canvas + 0.5f, area.Max() / canvas + 0.5f);
-  node().scale = Vec3(kShorterSide / 2 * area.height / std::min(area.width, area.height));
+  const float stretch = kShorterSide / 2 * area.height / std::min(area.width, area.height);
+  node().scale = {stretch, stretch, 1};
 }
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
-#include "voxel/input/touch_manager.h"
+#include "voxel/screen/touch_manager.h"
 
+#include "screens/daily/daily_game.h"
 #include "voxel/session/game_controller.h"
 
 namespace lumora {
@@ -11,13 +12,14 @@ std::optional<size_t> TouchManager::CubeAt(Vec2 touchPos) const {
   return cubes->Pick(cam->ScreenRay(touchPos));
 }
 
-void TouchManager::CheckCube(Vec2 touchPos, [[maybe_unused]] bool isVibro) const {
+void TouchManager::CheckCube(Vec2 touchPos, bool isVibro) const {
   const std::optional<size_t> hit = CubeAt(touchPos);
   if (!hit) return;
   GameController& hub = GameController::Instance();
   const int selected = Loader3D::CurrentIndex();
   const TouchResult result = hub.Cubes()->TochCubeItem(*hit, selected);
   if (result == TouchResult::Colored) hub.OnCubeColored(selected);
+  if (result == TouchResult::WrongNumber && isVibro) DailyGame::IncresetError();
 }
 
 }  // namespace lumora
