@@ -46,7 +46,7 @@ vec2 PlaceInSheet(float number, vec3 normal, vec3 offset) {
 
 // From above and from the viewer's left, wherever the viewer is.
 float Light(vec3 normal) {
-  if (normal.y != 0.0) return normal.y > 0.0 ? 1.0 : 0.74;
+  if (normal.y != 0.0) return normal.y > 0.0 ? 1.0 : 0.79;
   return 0.86 - 0.085 * dot(normal, normalize(transpose(mat3(_Matrix))[0]));
 }
 
@@ -73,6 +73,8 @@ void main() {
   float narrowest = min(across.x, across.y);
   float edges = mix(0.1, 0.26, open) * smoothstep(2.0, 14.0, narrowest);
   float ink = open * (1.0 - pow(1.0 - _Blend, 3.0)) * smoothstep(3.0, 9.0, narrowest);
+  // On a face seen almost edge-on a number would be only a smear.
+  ink *= smoothstep(0.12, 0.3, narrowest / max(lengths.x, lengths.y));
 
   v_place = vec4(reach * size, PlaceInSheet(number, normal, offset));
   v_light = Light(normal) * mix(0.76, 1.0, data.z);

@@ -1,6 +1,8 @@
 #include "support/painting.h"
 
 #include "app/game_manager.h"
+#include "app/scene_names.h"
+#include "engine/render/screen.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "data/content/data_manager.h"
 #include "drive/open_cells.h"
@@ -49,9 +51,17 @@ int ColourCells(Driver& game, int count) {
 }
 
 void FinishPicture(Driver& game) {
-  while (CellsLeft() > 0) {
-    if (ColourCells(game) == 0) throw std::runtime_error("open cells are out of reach");
+  constexpr int kMostViews = 40;
+  for (int view = 0; view < kMostViews; ++view) {
+    ColourCells(game);
+    if (CellsLeft() == 0) return;
+    // Turns a model on, and to its underside and back in turn.
+    const Vec2 middle = Vec2(Screen::WindowSize()) / 2.f;
+    if (World::Get().SceneName() == k3DScene) {
+      game.Drag(middle, middle + Vec2(0.55f, view % 2 ? 0.7f : -0.7f) * middle.x, 2);
+    }
   }
+  throw std::runtime_error("open cells are out of reach");
 }
 
 }  // namespace lumora

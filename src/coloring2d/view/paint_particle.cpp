@@ -10,7 +10,7 @@ void PlayPaintParticle(const std::string& name, const Camera& camera, Color colo
   const Ref<Node> splash =
       ObjectPoolingManager::Instance().SpawnPooling(name, position, camera.node().rotation);
   const float view_height = camera.PixelRect().height / Screen::PixelsPerCanvasUnit();
-  splash->scale = Vec3(2 * camera.orthographic_size / view_height);
+  splash->scale = Vec3(2 * camera.orthographic_size * camera.node().scale.y / view_height);
 
   // Lighter and darker drops still show over cells of the colour itself.
   ParticleSystem& drops = *splash->Get<ParticleSystem>();

@@ -133,6 +133,15 @@ GameBars BuildGameBars(GameScreen& screen, Camera& camera, GameBarsOptions optio
   return {work_area, picture_space, overlay, top, progress_bar, gems, tool_row};
 }
 
+Ui BuildPremiumCover(Ui root) {
+  const Ui cover = root.Box("VideoWaiter").Hidden();
+  const Ui page = Page(cover);
+  EmptyState(page, "👑", "Unlocking your picture", "It will be yours to keep in a moment.")
+      .At(Anchor::Center, 0, 80);
+  Spinner(page, 96).At(Anchor::Center, 0, -290);
+  return cover;
+}
+
 void AddPaletteTemplates(std::vector<Template>& pooled) {
   pooled.push_back({ColorImage::kTemplate, BuildColorImage});
   pooled.push_back({kPaintParticle2D, BuildSplash});

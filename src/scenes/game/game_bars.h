@@ -31,6 +31,9 @@ struct GameBarsOptions {
 // opened. `camera` is the one that looks at the picture.
 GameBars BuildGameBars(GameScreen& screen, Camera& camera, GameBarsOptions options = {});
 
+// Covers the screen while a premium picture is unlocked; hidden at first.
+Ui BuildPremiumCover(Ui root);
+
 // The palette's button and the splashes of paint.
 void AddPaletteTemplates(std::vector<Template>& pooled);
 

@@ -79,15 +79,6 @@ void BuildBulb(Ui overlay, Node& highlight) {
   bulb.m_disableSprite = button.Icon("lightbulb_outline", 60, theme::kQuietText);
 }
 
-Ui BuildPremiumCover(Ui root) {
-  const Ui cover = root.Box("VideoWaiter").Hidden();
-  const Ui page = Page(cover);
-  EmptyState(page, "👑", "Unlocking your picture", "It will be yours to keep in a moment.")
-      .At(Anchor::Center, 0, 80);
-  Spinner(page, 96).At(Anchor::Center, 0, -290);
-  return cover;
-}
-
 }  // namespace
 
 void BuildGame2DScene(Node& scene) {

@@ -11,6 +11,7 @@ class PopupAdsBreak;
 class PopupNoInternet;
 class PopupRate;
 class NewWorkbook;
+class NewWorkbook3D;
 class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
@@ -21,6 +22,7 @@ class PopupManager : public Singleton<PopupManager> {
   PopupNoInternet& OpenPopupNoInternet();
   PopupAdsBreak& OpenPopupAdsBreak();
   NewWorkbook& OpenWorkbook();
+  NewWorkbook3D& OpenWorkbook3D();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();

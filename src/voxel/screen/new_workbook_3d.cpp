@@ -9,6 +9,7 @@
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
+#include "screens/prompts/popup_rate.h"
 #include "screens/win/popup_win.h"
 #include "voxel/session/game_controller.h"
 #include "voxel/session/game_scene.h"
@@ -57,7 +58,7 @@ void NewWorkbook3D::ShareButtonClick() {
 void NewWorkbook3D::OnEnable() {
   m_timePlay = Time::Now();
   AdMoments::ShowCollapsibleBannerIfDue();
-  OpenRatePromptIfDue();
+  PopupRate::OpenIfDue();
   StartRoutine(OfferAdBreaks());
 }
 
