@@ -173,7 +173,7 @@ TEST_F(Coloring3DTest, DragsOrbitAndPinchAndWheelZoomWithinLimits) {
   EXPECT_FLOAT_EQ(View().orthographic_size, size / 2);
   game().Up(1);
   game().Up(0);
-  EXPECT_EQ(GameController::Instance().Cubes()->depth_fade, 1);
+  EXPECT_FLOAT_EQ(GameController::Instance().Cubes()->depth_fade, (15 - size / 2) / 10);
 
   game().Wheel({200, 300}, -40);
   EXPECT_EQ(View().orthographic_size, 25);
