@@ -34,7 +34,7 @@ double OpenMs(BenchGame& game, const std::shared_ptr<CashImage3D>& model,
   return TimeMs([&] {
     NavigationService::Navigate(std::make_shared<GameNavigationArgs>(picture, model, work));
     game->Frame();
-    game->WaitUntil([] { return ColorsPanel::Instance().CellsLeft().has_value(); });
+    game->WaitUntil([] { return ColorsPanel::Existing() != nullptr; });
     game->DrawFrame();
   });
 }

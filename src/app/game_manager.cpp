@@ -133,7 +133,8 @@ Routine GameManager::OpenMenu(MainMenuPage page) {
 }
 
 void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
-                              std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler) {
+                              std::shared_ptr<ISavedWorkData> savedWorkData,
+                              Callback<> badHandler) {
   if (imageInfo.Is3D) return OpenPicture3D(imageInfo, savedWorkData, badHandler);
   StartRoutine(OpenPicture2D(imageInfo, std::move(savedWorkData)));
 }
@@ -148,8 +149,8 @@ Routine GameManager::OpenPicture2D(ImageInfo imageInfo,
 }
 
 void GameManager::OpenPicture3D(const ImageInfo& imageInfo,
-                         const std::shared_ptr<ISavedWorkData>& savedWorkData,
-                         const Callback<>& badHandler) {
+                                const std::shared_ptr<ISavedWorkData>& savedWorkData,
+                                const Callback<>& badHandler) {
   const auto work = std::dynamic_pointer_cast<SavedWorkData3D>(savedWorkData);
   const auto navigate = [imageInfo, work, badHandler](bool success,
                                                       std::shared_ptr<CashImage3D> data) {

@@ -72,8 +72,9 @@ class GameManager : public Singleton<GameManager> {
   void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                    std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);
   Routine OpenPicture2D(ImageInfo imageInfo, std::shared_ptr<ISavedWorkData> savedWorkData);
-  void OpenPicture3D(const ImageInfo& imageInfo, const std::shared_ptr<ISavedWorkData>& savedWorkData,
-              const Callback<>& badHandler);
+  void OpenPicture3D(const ImageInfo& imageInfo,
+                     const std::shared_ptr<ISavedWorkData>& savedWorkData,
+                     const Callback<>& badHandler);
 
   float m_secondsInGame = 0;
   std::optional<lumora::SavedWorksList> m_savedWorksList;

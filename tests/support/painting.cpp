@@ -2,10 +2,10 @@
 
 #include "app/game_manager.h"
 #include "app/scene_names.h"
-#include "engine/render/screen.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "data/content/data_manager.h"
 #include "drive/open_cells.h"
+#include "engine/render/screen.h"
 
 namespace lumora {
 namespace {

@@ -44,10 +44,11 @@ bool IsReachable(const VoxCubes& cubes, size_t index) {
 }
 
 TEST_F(VoxModelTest, ReadsTheLastModelAmongChunksOfNewerEditors) {
-  const auto model = MVImporter::LoadVOXFromData(File(
-      {Chunk("PACK", Numbers({2})), Block(5, 5, 5), Chunk("SIZE", Numbers({2, 3, 4}), Size(9, 9, 9)),
-       Voxels({{1, 2, 3, 2}}), Chunk("nTRN", Numbers({0, -1, 7}), Size(8, 8, 8)),
-       Chunk("MATL", Numbers({1})), Palette({kRed, kGreen})}));
+  const auto model = MVImporter::LoadVOXFromData(
+      File({Chunk("PACK", Numbers({2})), Block(5, 5, 5),
+            Chunk("SIZE", Numbers({2, 3, 4}), Size(9, 9, 9)), Voxels({{1, 2, 3, 2}}),
+            Chunk("nTRN", Numbers({0, -1, 7}), Size(8, 8, 8)), Chunk("MATL", Numbers({1})),
+            Palette({kRed, kGreen})}));
   ASSERT_TRUE(model);
   EXPECT_EQ(model->voxelChunk->size(), IVec3(2, 4, 3));
   EXPECT_EQ(model->voxelChunk->At({1, 3, 2}), 2);
@@ -87,7 +88,8 @@ TEST_F(VoxModelTest, DamagedFilesAreRefused) {
       {"negative content", File({Block(1, 1, 1), lying("NOTE", {-12, 0})})},
       {"long children", File({Block(1, 1, 1), lying("NOTE", {0, 0x7FFFFFFF})})},
   };
-  for (const auto& [fault, file] : cases) EXPECT_FALSE(CashImage3D(CashImage{file}).IsReadable()) << fault;
+  for (const auto& [fault, file] : cases)
+    EXPECT_FALSE(CashImage3D(CashImage{file}).IsReadable()) << fault;
 
   const Bytes whole = File({Block(2, 2, 2)});
   EXPECT_TRUE(CashImage3D(CashImage{whole}).IsReadable());

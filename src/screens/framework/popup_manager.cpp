@@ -4,12 +4,12 @@
 #include "coloring2d/screen/new_workbook.h"
 #include "engine/ui/input.h"
 #include "screens/framework/prefab_loader.h"
-#include "voxel/screen/new_workbook_3d.h"
 #include "screens/menu/main_menu.h"
 #include "screens/prompts/popup_no_internet.h"
 #include "screens/prompts/popup_rate.h"
 #include "screens/tutorial/tutorial_popup.h"
 #include "screens/win/popup_win.h"
+#include "voxel/screen/new_workbook_3d.h"
 
 namespace lumora {
 
@@ -21,7 +21,9 @@ MainMenu& PopupManager::OpenMainMenu() {
 
 NewWorkbook& PopupManager::OpenWorkbook() { return dynamic_cast<NewWorkbook&>(OpenGameScreen()); }
 
-NewWorkbook3D& PopupManager::OpenWorkbook3D() { return dynamic_cast<NewWorkbook3D&>(OpenGameScreen()); }
+NewWorkbook3D& PopupManager::OpenWorkbook3D() {
+  return dynamic_cast<NewWorkbook3D&>(OpenGameScreen());
+}
 
 TutorialPopup& PopupManager::OpenTutorial() {
   return OpenFromTemplate<TutorialPopup>("PopupTutorial", Hides3D::No);

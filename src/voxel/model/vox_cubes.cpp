@@ -60,7 +60,8 @@ Vec3 VoxCubes::Center(const VoxCubeItem& cube) const {
 }
 
 std::optional<size_t> VoxCubes::Pick(const Ray& ray) const {
-  const auto cell = FirstFilledCell(*grid_, {ray.origin + Vec3(grid_->size()) / 2.f, ray.direction});
+  const auto cell =
+      FirstFilledCell(*grid_, {ray.origin + Vec3(grid_->size()) / 2.f, ray.direction});
   return cell ? std::optional(IndexAt(*cell)) : std::nullopt;
 }
 

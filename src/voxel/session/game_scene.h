@@ -6,7 +6,8 @@
 
 namespace lumora {
 
-// The controller of the 3D scene: builds the picture's cubes, aims the cameras and opens the screen.
+// The controller of the 3D scene: builds the picture's cubes, aims the cameras and opens the
+// screen.
 class GameScene : public BaseScene {
  public:
   // None outside the 3D scene.
