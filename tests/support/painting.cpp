@@ -35,7 +35,17 @@ void AwaitPicture(Driver& game) {
   game.Wait(0.3f);
 }
 
+void ClaimGifts(Driver& game) {
+  while (ColorsPanel::Existing() && ColorsPanel::Instance().IsOfferingGift()) {
+    game.WaitUntil([&] { return game.Look().HasControl("NoThanks"); }, 3);
+    game.Tap("NoThanks");
+    game.Wait(0.1f);
+    if (game.Look().HasControl("CloseAd")) game.Tap("CloseAd");
+  }
+}
+
 int ColourCells(Driver& game, int count) {
+  ClaimGifts(game);
   std::vector<OpenCell> cells = ReachableCells();
   std::ranges::stable_sort(cells, {}, &OpenCell::number);
   int tapped = 0;
@@ -46,6 +56,7 @@ int ColourCells(Driver& game, int count) {
     }
     game.Tap(cell.point);
     ++tapped;
+    ClaimGifts(game);
   }
   return tapped;
 }

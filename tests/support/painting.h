@@ -14,8 +14,11 @@ void OpenPicture(Driver& game, const std::string& id);
 // Closes the interstitial, if one comes with it.
 void AwaitPicture(Driver& game);
 
+// Claims the gifts that are on offer, without a video, and closes the ads that follow.
+void ClaimGifts(Driver& game);
 // Picks colours and taps their cells until `count` more are coloured or no open cell is in reach.
-// Gives how many it tapped. A popup over the picture ends it; call again once that is closed.
+// Gives how many it tapped. It claims gifts on the way; any other popup over the picture ends it;
+// call again once that is closed.
 int ColourCells(Driver& game, int count = INT_MAX);
 // Colours all that is left, and throws when it cannot.
 void FinishPicture(Driver& game);

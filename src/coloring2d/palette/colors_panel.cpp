@@ -7,6 +7,8 @@
 #include "coloring2d/session/workbook_model.h"
 #include "coloring2d/view/paint_particle.h"
 #include "engine/ui/input.h"
+#include "rewards/boosters/booster_buttons.h"
+#include "rewards/gifts/gift_track.h"
 
 namespace lumora {
 namespace {
@@ -37,7 +39,11 @@ void ColorsPanel::Init(const std::vector<Color>& colors, PaletteSource& source) 
   listColorImages.front()->Click();
 }
 
-void ColorsPanel::UpdateGem() { txtGem->text = std::to_string(GameData::Gem); }
+void ColorsPanel::UpdateUI() {
+  for (const Ref<BoosterButton>& button : boosterButtons) button->UpdateUI();
+}
+
+bool ColorsPanel::IsOfferingGift() const { return giftTrack && giftTrack->IsOffering(); }
 
 int ColorsPanel::SelectedNumber() const {
   return m_colorPointer->m_colorImage ? m_colorPointer->m_colorImage->ColorIndex : 0;
@@ -100,6 +106,7 @@ void ColorsPanel::ShowProgress() {
   const int percent = Percent(source_->CellsColored(), source_->CellsToColor());
   txtProgress->text = std::to_string(percent) + "%";
   if (!isWorking3D) GameManager::Instance().m_progress = float(percent);
+  if (giftTrack) giftTrack->OnProgress(percent);
 }
 
 Routine ColorsPanel::InitColorSelected() {

@@ -5,15 +5,24 @@
 #include "coloring2d/palette/palette_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
+#include "rewards/effects/gem_counter.h"
 
 namespace lumora {
+
+class BoosterButton;
+class GiftTrack;
 
 // The palette bar of both game screens, with the cells left, the progress and the gem counter.
 class ColorsPanel : public Singleton<ColorsPanel> {
  public:
   // `source` lives as long as the bar: both go with the scene.
   void Init(const std::vector<Color>& colors, PaletteSource& source);
-  void UpdateGem();
+  // Refreshes the booster buttons.
+  void UpdateUI();
+  void UpdateGem() { gem_counter_.ShowBalance(*txtGem); }
+  // Gems fly to the counter, which then counts up to the balance.
+  void SpawnGem() { StartRoutine(gem_counter_.Collect(rectTFMid, rectTFGemBar, txtGem)); }
+  bool IsOfferingGift() const;
 
   // 0 while there is none.
   int SelectedNumber() const;
@@ -32,6 +41,11 @@ class ColorsPanel : public Singleton<ColorsPanel> {
   // The one that looks at the picture.
   Ref<Camera> m_mainCamera;
 
+  // Only a 2D picture has these.
+  std::vector<Ref<BoosterButton>> boosterButtons;
+  Ref<GiftTrack> giftTrack;
+  Ref<Node> rectTFMid, rectTFGemBar;
+
  private:
   void OnCreate() override;
   void OnStart() override { UpdateGem(); }
@@ -49,6 +63,7 @@ class ColorsPanel : public Singleton<ColorsPanel> {
 
   PaletteSource* source_ = nullptr;
   std::vector<Ref<ColorImage>> listColorImages;
+  GemCounter gem_counter_;
   bool isWorking3D = false;
   // From now on a finished colour hands over to the next.
   bool isInit = false;

@@ -46,7 +46,7 @@ Routine GameScreen::Reveal() {
 }
 
 Routine GameScreen::WaitForFingers() {
-  while (Input::TouchCount() > 0) co_await NextFrame();
+  while (Input::TouchCount() > 0 || m_colorsPanel->IsOfferingGift()) co_await NextFrame();
   OkButtonClick();
 }
 

@@ -29,7 +29,8 @@ class GameScreen : public BasePopup {
   Ref<Node> ok_button;
 
  protected:
-  // For a complete picture: runs OkButtonClick as soon as no finger is on the screen.
+  // For a complete picture: runs OkButtonClick as soon as no finger is on the screen and no gift is
+  // left to claim.
   void FinishWhenFingersLift();
 
   // The game time at which the screen was shown.

@@ -6,6 +6,7 @@
 #include "coloring2d/session/new_workbook_manager.h"
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
+#include "rewards/gifts/gift_track.h"
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/prompts/popup_rate.h"
@@ -21,6 +22,7 @@ NewWorkbookManager& Session() { return *NewWorkbookManager::Instance(); }
 void NewWorkbook::Init(const std::vector<Color>& colors) {
   NumberColoring& picture = Session().NumberColoring();
   m_colorsPanel->Init(colors, picture);
+  m_colorsPanel->giftTrack->SetupGift(Session().imageInfo(), picture.Size().x);
   if (picture.Completed) FinishWhenFingersLift();
   picture.OnComplete.Add(this, [this] {
     FinishWhenFingersLift();

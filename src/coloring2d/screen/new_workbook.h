@@ -15,8 +15,10 @@ class NewWorkbook : public GameScreen {
   bool Close() override;
   void BackButtonClick() override;
   void OkButtonClick() override;
+  void OpenPopupShop() { GO_popupShopInGame->SetActive(true); }
 
   Ref<Node> m_videoWaiter;
+  Ref<Node> GO_popupShopInGame;
 
  private:
   void OnEnable() override;

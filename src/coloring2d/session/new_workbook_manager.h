@@ -24,6 +24,7 @@ class NewWorkbookManager : public Component {
   void Exit();
 
   lumora::NumberColoring& NumberColoring() const { return *m_numberColoring; }
+  const ImageInfo& imageInfo() const { return m_imageInfo; }
   CameraController& cameraController() const { return *m_cameraController; }
 
   Ref<lumora::NumberColoring> m_numberColoring;

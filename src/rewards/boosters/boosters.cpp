@@ -1,5 +1,7 @@
 #include "rewards/boosters/boosters.h"
 
+#include "ads/ad_moments.h"
+#include "app/game_manager.h"
 #include "data/preferences/game_data.h"
 
 namespace lumora::Boosters {
@@ -8,13 +10,16 @@ namespace {
 struct Kind {
   const Pref<int>& count;
   const char* icon_template;
+  int video_refill;
+  const char* analytics_type;
 };
 
 const Kind& KindOf(TypeBooster type) {
-  static constexpr Kind kKinds[] = {{GameData::BoosterAutoPaint, "PrefabAutoPaint"},
-                                    {GameData::FillCount, "PrefabFill"},
-                                    {GameData::MagicCount, "PrefabMagic"},
-                                    {GameData::BoosterFindCount, "PrefabFinder"}};
+  static constexpr Kind kKinds[] = {
+      {GameData::BoosterAutoPaint, "PrefabAutoPaint", 3, "Booster AutoPaint"},
+      {GameData::FillCount, "PrefabFill", 3, "Booster Fill"},
+      {GameData::MagicCount, "PrefabMagic", 3, "Booster Magic"},
+      {GameData::BoosterFindCount, "PrefabFinder", 5, "Booster Find"}};
   return kKinds[int(type) - 1];
 }
 
@@ -27,6 +32,16 @@ void Grant(TypeBooster type, int amount) {
     GameData::BoosterAutoPaintPercent = kFullCharge;
   }
   KindOf(type).count += amount;
+}
+
+int VideoRefill(TypeBooster type) { return KindOf(type).video_refill; }
+
+void RefillByVideo(TypeBooster type, Callback<> granted) {
+  const auto grant = [type, granted] {
+    Grant(type, VideoRefill(type));
+    granted();
+  };
+  AdMoments::ShowRewarded(KindOf(type).analytics_type, {&GameManager::Instance(), grant});
 }
 
 const char* IconTemplate(TypeBooster type) { return KindOf(type).icon_template; }

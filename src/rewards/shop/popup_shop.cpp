@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/ad_moments.h"
 #include "app/pools/object_pooling_manager.h"
 #include "app/sound/sound_manager.h"
 #include "data/preferences/game_data.h"
@@ -41,7 +42,11 @@ void PopupShop::BuyPack(const Pack& pack) {
   ShowPack1Price();
 }
 
-void PopupShop::WatchVideoForGems(int /*gems*/) { PlayTapSound(); }
+void PopupShop::WatchVideoForGems(int gems) {
+  PlayTapSound();
+  AdMoments::ShowRewarded(fmt::format("Pack Gem x{}", gems),
+                          {this, [this, gems] { AddGems(gems); }});
+}
 
 void PopupShop::ClaimFreeGems() {
   PlayTapSound();

@@ -1,10 +1,15 @@
 #include "rewards/shop/popup_shop_in_game.h"
 
+#include "coloring2d/palette/colors_panel.h"
 #include "engine/scene/tween.h"
 
 namespace lumora {
 
-void PopupShopInGame::FastClose() { PopupShop::FastClose(); }
+void PopupShopInGame::FastClose() {
+  PopupShop::FastClose();
+  ColorsPanel::Instance().UpdateUI();
+  ColorsPanel::Instance().UpdateGem();
+}
 
 void PopupShopInGame::OnEnable() {
   Tweens::Kill(GO_Content.get());

@@ -10,6 +10,7 @@
 #include "scenes/game/game_bars.h"
 #include "scenes/kit/pieces.h"
 #include "scenes/prompts/loading_cover.h"
+#include "scenes/rewards/game_rewards.h"
 
 namespace lumora {
 namespace {
@@ -100,10 +101,12 @@ void BuildGame2DScene(Node& scene) {
   const Ui root = ScreenRoot(scene);
   session.spinner = Spinner(root, 110);
   auto& screen = root.Box("WorkBook").Add<NewWorkbook>();
-  const GameBars bars = BuildGameBars(screen, camera, {.has_tool_row = true});
+  const GameBars bars = BuildGameBars(
+      screen, camera, {.has_tool_row = true, .open_shop = HANDLER(screen, OpenPopupShop)});
   bars.work_area.Add<InputReceiver>();
   controller.m_cameraSpace = bars.picture_space;
   BuildBulb(bars.overlay, picture.m_highlightedGridRenderer->node());
+  BuildGameRewards(screen, bars);
   session.m_videoWaiter = screen.m_videoWaiter = BuildPremiumCover(root);
   session.loading_cover = BuildLoadingCover(scene);
   BuildStarRating(scene);

@@ -11,6 +11,7 @@
 #include "rewards/effects/vfx.h"
 #include "scenes/kit/ui.h"
 #include "scenes/rewards/booster_look.h"
+#include "scenes/rewards/phase.h"
 
 namespace lumora {
 namespace {
@@ -29,9 +30,6 @@ class KeepsScreenSize : public Component {
 
   Ref<Camera> camera_;
 };
-
-// How far `t` has come from `from` to `to`.
-float Phase(float t, float from, float to) { return Clamp01((t - from) / (to - from)); }
 
 Ui OnTop(Ui drawn, int order = 0) {
   drawn.Get<Drawable>().sorting_order = kOverEverything + order;
