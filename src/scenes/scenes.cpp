@@ -2,11 +2,14 @@
 
 #include "app/scene_names.h"
 #include "engine/scene/world.h"
+#include "scenes/daily/puzzle_panel.h"
 #include "scenes/game/game_bars.h"
 #include "scenes/game2d/game2d_scene.h"
 #include "scenes/game3d/game3d_scene.h"
+#include "scenes/home/daily_tab.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/home/library_tab.h"
+#include "scenes/home/my_works_tab.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/popups/win_popup.h"
 #include "scenes/prompts/prompts.h"
@@ -25,6 +28,7 @@ void AddScenes() {
 
 std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
+  all.push_back({"daily_art", BuildPuzzlePanel});
   all.push_back({"PopupWin", BuildWinPopup});
   all.push_back(PopupRateTemplate());
   all.push_back(PopupNoInternetTemplate());
@@ -38,6 +42,8 @@ std::vector<Template> PooledTemplates() {
   std::vector<Template> all;
   AddLibraryTemplates(all);
   AddPaletteTemplates(all);
+  AddDailyTemplates(all);
+  AddMyWorksTemplates(all);
   AddRewardEffects(all);
   return all;
 }

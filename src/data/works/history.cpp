@@ -1,11 +1,11 @@
 #include "data/works/history.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "app/system_extends.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
 
@@ -27,10 +27,7 @@ std::optional<int16_t> ParseCoordinate(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
   text = text.substr(0, text.find_last_not_of(" \t") + 1);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int16_t value;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseInteger<int16_t>(text);
 }
 
 std::optional<HistoryStep> ParseStep(std::string_view line) {

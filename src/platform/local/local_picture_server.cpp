@@ -36,6 +36,12 @@ std::vector<std::string> ReadTitles() {
   return titles;
 }
 
+// "Red Panda" becomes "red-panda".
+std::string Slug(std::string title) {
+  for (char& letter : title) letter = letter == ' ' ? '-' : char(std::tolower(uint8_t(letter)));
+  return title;
+}
+
 Bytes DailyList() {
   const std::vector<std::string> titles = ReadTitles();
   const DateTime this_month = FirstOfMonth(WallClock::Local());
@@ -45,7 +51,7 @@ Bytes DailyList() {
   for (DateTime day = FirstOfMonth(this_month.AddDays(-1)); day < end; day = day.AddDays(1)) {
     nlohmann::json& record = records.emplace_back();
     // The name is the picture's id. With the date in it, a picture that comes round again is new.
-    record["name"] = titles[PictureOf(day)] + " " + day.ToIsoDate();
+    record["name"] = Slug(titles[PictureOf(day)]) + "-" + day.ToIsoDate();
     record["date"] = day.ToIsoDate();
     record["path"]["url"]["full"] = UrlOf(PathOfPicture(PictureOf(day)));
   }

@@ -1,7 +1,9 @@
 #include "scenes/home/home_scene.h"
 
 #include "app/navigation/navigation_service.h"
+#include "scenes/home/daily_tab.h"
 #include "scenes/home/library_tab.h"
+#include "scenes/home/my_works_tab.h"
 #include "scenes/kit/pieces.h"
 #include "scenes/popups/settings_panel.h"
 #include "scenes/rewards/shop.h"
@@ -58,6 +60,8 @@ void BuildHomeScene(Node& scene) {
   // Each tab fills this area, and all but the library start hidden.
   const Ui tabs = page.Box("Tabs").Down(theme::kTopBarHeight, kTabBarHeight);
   menu.m_libraryPopup = BuildLibraryTab(tabs, root);
+  menu.m_dailyPopup = BuildDailyTab(tabs, HANDLER(menu, OpenDailyArt));
+  menu.m_myWorksPopup = BuildMyWorksTab(tabs);
 
   BuildTopBar(page, menu);
   BuildTabBar(page, menu);

@@ -11,12 +11,14 @@
 #include "app/sound/sound_manager.h"
 #include "app/sound/vibration_manager.h"
 #include "data/content/data_manager.h"
+#include "data/puzzle/level_progress_control.h"
 #include "data/server/internet_connection.h"
 #include "engine/core/resources.h"
 #include "platform/build_settings.h"
 #include "platform/service.h"
 #include "scenes/categories.h"
 #include "scenes/kit/ui.h"
+#include "scenes/launch/action_sheet_look.h"
 #include "scenes/launch/export_stage.h"
 #include "scenes/launch/filters.h"
 #include "scenes/scenes.h"
@@ -100,6 +102,8 @@ void BuildLaunchScene(Node& scene) {
   managers.Add<GDPRManager>();
   managers.Add<AppRating>();
 
+  BuildActionSheet(scene);
+  scene.AddChild("LevelProgressControl").Add<LevelProgressControl>();
   scene.AddChild("PrefabLoader").Add<PrefabLoader>(PopupTemplates());
   scene.AddChild("ObjectPoolingManager").Add<ObjectPoolingManager>(PooledTemplates());
   if (Service<BuildSettings>().debug_overlay) BuildDebugOverlay(scene);

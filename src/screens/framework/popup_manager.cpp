@@ -3,6 +3,7 @@
 #include "ads/popup_ads_break.h"
 #include "coloring2d/screen/new_workbook.h"
 #include "engine/ui/input.h"
+#include "screens/daily/get_name_script.h"
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
 #include "screens/prompts/popup_no_internet.h"
@@ -23,6 +24,10 @@ NewWorkbook& PopupManager::OpenWorkbook() { return dynamic_cast<NewWorkbook&>(Op
 
 NewWorkbook3D& PopupManager::OpenWorkbook3D() {
   return dynamic_cast<NewWorkbook3D&>(OpenGameScreen());
+}
+
+GetNameScript& PopupManager::OpenDailyPopup() {
+  return OpenFromTemplate<GetNameScript>("daily_art", Hides3D::No);
 }
 
 TutorialPopup& PopupManager::OpenTutorial() {

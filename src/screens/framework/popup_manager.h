@@ -5,6 +5,7 @@
 
 namespace lumora {
 
+class GetNameScript;
 class MainMenu;
 class PopupWin;
 class PopupAdsBreak;
@@ -23,6 +24,7 @@ class PopupManager : public Singleton<PopupManager> {
   PopupAdsBreak& OpenPopupAdsBreak();
   NewWorkbook& OpenWorkbook();
   NewWorkbook3D& OpenWorkbook3D();
+  GetNameScript& OpenDailyPopup();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();

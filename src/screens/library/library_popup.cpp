@@ -2,6 +2,7 @@
 
 #include "app/scene_names.h"
 #include "data/content/data_manager.h"
+#include "screens/daily/daily_game.h"
 #include "screens/library/big_preview.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
@@ -13,9 +14,15 @@ void LibraryPopup::Init(const ImagesInfo& imagesInfo) {
   for (const ImageInfo& picture : imagesInfo.Images) {
     if (cateAsset == CateAsset::None || picture.CateAsset == cateAsset) m_images.push_back(picture);
   }
-  const auto last_opened = std::ranges::find(m_images, MainMenu::ImageId(), &ImageInfo::Id);
-  m_grid->Fill(int(m_images.size()), {this, &LibraryPopup::Bind},
-               last_opened != m_images.end() ? int(last_opened - m_images.begin()) : 0);
+  m_grid->Fill(int(m_images.size()), {this, &LibraryPopup::Bind}, PlaceOfLastOpened(m_images));
+}
+
+void LibraryPopup::ExecutePuzzle(const ImageInfo& imageInfo) {
+  if (!MainMenu::Instance()) return;
+  LibraryPopup& library = *MainMenu::Instance()->m_libraryPopup;
+  if (library.m_lock) return;
+  library.DrawAction(imageInfo, nullptr);
+  DailyGame::ResetState(true);
 }
 
 void LibraryPopup::StartImageByWatchAds(const ImageInfo& imageInfo, ImageOpenType imageOpenType) {

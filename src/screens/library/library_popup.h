@@ -19,6 +19,8 @@ class LibraryPopup : public MenuTab {
 
   // Shows the pictures of the chosen category, scrolled to the one opened last.
   void Init(const ImagesInfo& imagesInfo);
+  // Opens the picture as a daily puzzle, which is rated. The tab need not be shown.
+  static void ExecutePuzzle(const ImageInfo& imageInfo);
   // Opens the picture once a rewarded video has been watched.
   void StartImageByWatchAds(const ImageInfo& imageInfo, ImageOpenType imageOpenType);
   void LoadMapEvent();

@@ -6,8 +6,10 @@
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "screens/daily/get_name_script.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/library/library_popup.h"
+#include "screens/works/action_sheet.h"
 
 namespace lumora {
 namespace {
@@ -47,6 +49,7 @@ void MainMenu::SendActiveScreenEvent() {
 }
 
 bool MainMenu::Close() {
+  if (ActionSheetWrapper::DismissIfShown()) return false;
   const bool on_my_works = m_currentPopup == m_myWorksPopup;
   if (on_my_works || m_currentPopup == m_photosPopup) {
     m_currentPopup->Close();
@@ -84,6 +87,11 @@ void MainMenu::CreateButtonClick() { SwitchTo(*m_photosPopup); }
 void MainMenu::MyWorkButtonClick() { SwitchTo(*m_myWorksPopup); }
 void MainMenu::QuestionButtonClick() { OpenPanel(*m_settingsPopup); }
 void MainMenu::ShopButtonClick() { OpenPanel(*m_shopPopup); }
+
+void MainMenu::OpenDailyArt() {
+  PlayTapSound();
+  PopupManager::Instance().OpenDailyPopup().Init();
+}
 
 void MainMenu::OnCreate() {
   Instance() = this;

@@ -40,6 +40,7 @@ class MainMenu : public BasePopup {
   void MyWorkButtonClick();
   void QuestionButtonClick();
   void ShopButtonClick();
+  void OpenDailyArt();
 
   Ref<Node> m_blockPlane;
   Ref<LibraryPopup> m_libraryPopup;

@@ -1,6 +1,5 @@
 #include "screens/tiles/image_preview.h"
 
-#include "data/content/data_manager.h"
 #include "data/preferences/game_data.h"
 #include "screens/tiles/picture_opening.h"
 
@@ -22,10 +21,7 @@ void ImagePreview::Init(const ImageInfo& imageInfo) {
 
 void ImagePreview::RequestPicture() {
   work_ = LastWorkOf(m_imageInfo.Id);
-  if (m_imageInfo.Is3D && work_) return OnPicture(true, nullptr);
-  DataManager& data = DataManager::Instance();
-  data.GetImageAsset(m_imageInfo, Answer());
-  if (m_imageInfo.Is3D) data.GetImageAsset3D(m_imageInfo);
+  RequestPreview(m_imageInfo, work_ != nullptr, Answer());
 }
 
 void ImagePreview::OnPicture(bool success, TexturePtr texture) {

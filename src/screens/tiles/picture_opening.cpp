@@ -2,7 +2,6 @@
 
 #include "data/content/data_manager.h"
 #include "data/server/internet_connection.h"
-#include "screens/menu/main_menu.h"
 
 namespace lumora {
 
@@ -13,6 +12,13 @@ bool IsWithinReach(const ImageInfo& picture) {
 std::shared_ptr<ISavedWorkData> LastWorkOf(const std::string& image_id) {
   const auto save_id = GameManager::Instance().SavedWorksList().LastSaveOfImageId(image_id);
   return save_id ? SavedWorksList::LoadById(*save_id) : nullptr;
+}
+
+void RequestPreview(const ImageInfo& picture, bool has_work, Callback<bool, TexturePtr> answer) {
+  if (picture.Is3D && has_work) return answer(true, nullptr);
+  DataManager& data = DataManager::Instance();
+  data.GetImageAsset(picture, std::move(answer));
+  if (picture.Is3D) data.GetImageAsset3D(picture);
 }
 
 void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callback<> on_failure) {

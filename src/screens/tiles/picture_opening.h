@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_manager.h"
+#include "screens/menu/main_menu.h"
 
 // The steps that every screen takes to open a picture.
 namespace lumora {
@@ -10,6 +11,17 @@ bool IsWithinReach(const ImageInfo& picture);
 
 // The picture's last save; none when it has none or that cannot be read, so that it opens as new.
 std::shared_ptr<ISavedWorkData> LastWorkOf(const std::string& image_id);
+
+// What shows a catalogue picture on a tile. A model's saved work has a snapshot, so then the answer
+// is a success without a texture; otherwise the model is fetched ahead of its opening.
+void RequestPreview(const ImageInfo& picture, bool has_work, Callback<bool, TexturePtr> answer);
+
+// The place among `pictures` of the one opened last, or else 0.
+int PlaceOfLastOpened(const auto& pictures) {
+  const auto found = std::ranges::find_if(
+      pictures, [](const auto& each) { return each.Id == MainMenu::ImageId(); });
+  return found != pictures.end() ? int(found - pictures.begin()) : 0;
+}
 
 // Goes on with a work, and will return to `page`.
 void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page,

@@ -14,6 +14,8 @@ class PictureView : public Component {
   // Shows nothing.
   void Clear();
   void SetPicture(TexturePtr picture);
+  // As if all of it were coloured.
+  void ShowInColor() { m_image->material->SetTexture("_ResTex", picture()); }
   // A 3D work's snapshot covers the picture completely, so it may be shown without one.
   void SetProgress(const ISavedWorkData& work);
   const TexturePtr& picture() const { return m_image->texture; }

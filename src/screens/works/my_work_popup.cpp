@@ -1,0 +1,97 @@
+#include "screens/works/my_work_popup.h"
+
+#include <unordered_set>
+
+#include "ads/analytics/picture_analytics.h"
+#include "app/sound/sound_manager.h"
+#include "data/content/data_manager.h"
+#include "screens/tiles/picture_opening.h"
+#include "screens/works/my_work_preview.h"
+
+namespace lumora {
+namespace {
+
+void DescribeToAnalytics(const ImageInfo& picture) {
+  PictureAnalytics::Describe("MyWork", ToString(picture.CateAsset), picture.Name);
+}
+
+void ShowSelector(Graphic& highlight, Text& label, bool chosen) {
+  constexpr Color kNotChosen{0.32f, 0.32f, 0.32f, 1};
+  highlight.SetEnabled(chosen);
+  label.color = chosen ? kWhite : kNotChosen;
+}
+
+}  // namespace
+
+void MyWorkPopup::LoadButtonClick(const std::string& saveId) {
+  auto work = BeginOpening(saveId);
+  if (!work) return;
+  DescribeToAnalytics(work->ImageInfo);
+  ContinueWork(std::move(work), MainMenuPage::MyWorks, {this, &MyWorkPopup::Unlock});
+}
+
+void MyWorkPopup::NewImageButtonClick(const std::string& saveId) {
+  const auto work = BeginOpening(saveId);
+  if (!work) return;
+  const ImageInfo& picture = work->ImageInfo;
+  DescribeToAnalytics(DataManager::Instance().GetImageInfo(picture.Id).value_or(picture));
+  GameManager::Instance().StartWorkbook(picture, ImageOpenType::Reopened, MainMenuPage::MyWorks,
+                                        {this, &MyWorkPopup::Unlock});
+}
+
+void MyWorkPopup::DrawButtonClick(const std::string& saveId) {
+  if (m_lock) return;
+  const auto act = [this, saveId](ActionSheetResult result) {
+    if (result == ActionSheetResult::New) NewImageButtonClick(saveId);
+    if (result == ActionSheetResult::Continue) LoadButtonClick(saveId);
+  };
+  ActionSheetWrapper::ShowSavedWorkActionSheet({this, act});
+}
+
+void MyWorkPopup::OnStart() {
+  DataManager::Instance().OnInternetAppeared.Add(m_grid.get(), &PreviewGrid::LoadIcons);
+  SelectListInProgress();
+}
+
+void MyWorkPopup::Update() {
+  if (std::exchange(m_needReinit, false)) Reinit();
+}
+
+void MyWorkPopup::SelectList(bool completed) {
+  PlayTapSound();
+  Init();
+  isSelected_Complete = completed;
+  ShowSelector(*imgProgress, *txtProgress, !completed);
+  ShowSelector(*imgComplete, *txtComplete, completed);
+  OnListSelected(completed);
+}
+
+void MyWorkPopup::Reinit() {
+  m_saveIds.clear();
+  std::unordered_set<std::string> seen;
+  for (std::string& id : GameManager::Instance().SavedWorksList().GetSaves()) {
+    if (!seen.insert(id).second) continue;
+    const auto work = SavedWorksList::LoadById(id);
+    if (work && work->Completed == isSelected_Complete) m_saveIds.push_back(std::move(id));
+  }
+  m_grid->Fill(int(m_saveIds.size()), {this, &MyWorkPopup::Bind});
+}
+
+void MyWorkPopup::Bind(PictureTile& tile, int position) {
+  auto& preview = dynamic_cast<MyWorkPreview&>(tile);
+  const std::string& id = m_saveIds[position];
+  preview.Init(id);
+  preview.OnClick = {this, [this, id] { LoadButtonClick(id); }};
+  preview.OnMenuClick = {this, [this, id] { DrawButtonClick(id); }};
+}
+
+std::shared_ptr<ISavedWorkData> MyWorkPopup::BeginOpening(const std::string& saveId) {
+  if (m_lock) return nullptr;
+  auto work = SavedWorksList::LoadById(saveId);
+  m_lock = work != nullptr;
+  // Its file has gone since the list was made.
+  if (!work) Init();
+  return work;
+}
+
+}  // namespace lumora
