@@ -30,9 +30,9 @@ std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
   all.push_back({"daily_art", BuildPuzzlePanel});
   all.push_back({"PopupWin", BuildWinPopup});
-  all.push_back(PopupRateTemplate());
-  all.push_back(PopupNoInternetTemplate());
-  all.push_back(PopupAdsBreakTemplate());
+  all.push_back({"PopupRate", BuildRatePopup});
+  all.push_back({"PopupNoInternet", BuildNoInternetPopup});
+  all.push_back({"PopupAdsBreak", BuildAdsBreakPopup});
   all.push_back({"PopupTutorial", BuildTutorial});
   all.push_back({"PopupTutorial3D", BuildTutorial3D});
   return all;

@@ -24,7 +24,9 @@ Ui Notice(Node& root, float height, const std::string& emoji, std::string headin
   return card;
 }
 
-void BuildRate(Node& root) {
+}  // namespace
+
+void BuildRatePopup(Node& root) {
   auto& popup = AddInstant<PopupRate>(root);
   const Ui card = Notice(root, 1010, "🎨", "Enjoying Lumora?",
                          "Tap the stars to tell us\nhow much you like it.");
@@ -42,22 +44,16 @@ void BuildRate(Node& root) {
   card.PillButton("Rate", HANDLER(popup, Rate)).Bottom(theme::kButtonHeight, 70);
 }
 
-void BuildNoInternet(Node& root) {
+void BuildNoInternetPopup(Node& root) {
   auto& popup = AddInstant<PopupNoInternet>(root);
   Notice(root, 840, "📡", "No internet", "Videos need a connection.\nGo online and try again.")
       .PillButton("OK", HANDLER(popup, FastClose))
       .Bottom(theme::kButtonHeight, 70);
 }
 
-void BuildAdsBreak(Node& root) {
+void BuildAdsBreakPopup(Node& root) {
   AddInstant<PopupAdsBreak>(root);
   EmptyState(Page(root), "☕", "Ad break", "Rest your eyes for a moment.\nYour picture will wait.");
 }
-
-}  // namespace
-
-Template PopupRateTemplate() { return {"PopupRate", BuildRate}; }
-Template PopupNoInternetTemplate() { return {"PopupNoInternet", BuildNoInternet}; }
-Template PopupAdsBreakTemplate() { return {"PopupAdsBreak", BuildAdsBreak}; }
 
 }  // namespace lumora

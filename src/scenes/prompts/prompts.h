@@ -4,8 +4,8 @@
 
 namespace lumora {
 
-Template PopupRateTemplate();
-Template PopupNoInternetTemplate();
-Template PopupAdsBreakTemplate();
+void BuildRatePopup(Node& root);
+void BuildNoInternetPopup(Node& root);
+void BuildAdsBreakPopup(Node& root);
 
 }  // namespace lumora
