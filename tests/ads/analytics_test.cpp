@@ -52,13 +52,12 @@ TEST_F(AnalyticsTest, RevenueIsReportedInTheFormOfEachNetwork) {
   FirebaseManager::AdjustTrackRevenue(ad);
 
   // 0.012345 in single precision.
-  EXPECT_THAT(
-      SentEvents("ad_impression"),
-      ElementsAre(R"({"ad_platform":"GoogleAdMobSDK","ad_source":"Google AdMob",)"
-                  R"("ad_unit_name":"a/1","ad_format":"CollapBanner",)"
-                  R"("value":0.01234500017017126,"currency":"EUR"})",
-                  R"({"ad_platform":"AppLovin","ad_source":"Net","ad_unit_name":"b",)"
-                  R"("ad_format":"rewarded","value":0.25,"currency":"USD"})"));
+  EXPECT_THAT(SentEvents("ad_impression"),
+              ElementsAre(R"({"ad_platform":"GoogleAdMobSDK","ad_source":"Google AdMob",)"
+                          R"("ad_unit_name":"a/1","ad_format":"CollapBanner",)"
+                          R"("value":0.01234500017017126,"currency":"EUR"})",
+                          R"({"ad_platform":"AppLovin","ad_source":"Net","ad_unit_name":"b",)"
+                          R"("ad_format":"rewarded","value":0.25,"currency":"USD"})"));
   EXPECT_THAT(SentEvents("ad_revenue"),
               ElementsAre(R"({"source":"admob_sdk","amount":0.01234500017017126,"currency":"EUR"})",
                           R"({"source":"applovin_max_sdk","amount":0.25,"currency":"USD",)"

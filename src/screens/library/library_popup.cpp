@@ -1,5 +1,6 @@
 #include "screens/library/library_popup.h"
 
+#include "ads/ad_moments.h"
 #include "app/scene_names.h"
 #include "data/content/data_manager.h"
 #include "screens/daily/daily_game.h"
@@ -26,7 +27,8 @@ void LibraryPopup::ExecutePuzzle(const ImageInfo& imageInfo) {
 }
 
 void LibraryPopup::StartImageByWatchAds(const ImageInfo& imageInfo, ImageOpenType imageOpenType) {
-  OpenNew(imageInfo, imageOpenType);
+  const auto open = [this, imageInfo, imageOpenType] { OpenNew(imageInfo, imageOpenType); };
+  AdMoments::ShowRewarded("Picture_" + imageInfo.Name, {this, open});
 }
 
 void LibraryPopup::LoadMapEvent() { World::Get().LoadScene(kMapScene); }

@@ -1,5 +1,6 @@
 #include "screens/tiles/picture_opening.h"
 
+#include "ads/analytics/picture_analytics.h"
 #include "data/content/data_manager.h"
 #include "data/server/internet_connection.h"
 
@@ -30,6 +31,7 @@ void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callb
 }
 
 void OpenFromLibrary(const ImageInfo& picture, ImageOpenType open_type, Callback<> on_failure) {
+  PictureAnalytics::Describe("Library", ToString(picture.CateAsset), picture.Name);
   GameManager& game = GameManager::Instance();
   game.StartWorkbook(picture, open_type, MainMenuPage::Library, std::move(on_failure));
 }
