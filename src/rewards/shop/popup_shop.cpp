@@ -50,8 +50,6 @@ void PopupShop::WatchVideoForGems(int gems) {
 
 void PopupShop::ClaimFreeGems() {
   PlayTapSound();
-  // The shop may have been open since yesterday; these gems are today's.
-  GameData::CheckToday = WallClock::Local().ToIsoDate();
   GameData::IsClaimGiftToday = true;
   AddGems(kFreeGems);
   ShowFreeGems();

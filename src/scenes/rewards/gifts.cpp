@@ -13,13 +13,16 @@ namespace lumora {
 namespace {
 
 constexpr char kGiftEmoji[] = "🎁";
-// Where the lid begins, as a share of the emoji's height.
-constexpr float kLidLine = 0.52f;
+constexpr Color kRibbon = Color::Hex(0xF4504F);
+constexpr Color kShadedRibbon = Color::Hex(0xDC3B41);
+constexpr Color kShadedPaper = Color::Hex(0xF5A930);
+// The panel's middle, above the screen's.
+constexpr float kPanelY = 130;
 
 // The gift with its lid tipped back, on a wider sheet than the closed one.
 TexturePtr OpenedGift() {
   const Image& closed = Sprites::Emoji(kGiftEmoji)->image();
-  const float side = float(closed.height), lid_line = side * kLidLine;
+  const float side = float(closed.height), lid_line = side * 0.52f;
   Image opened(int(side * Gift::kOpenedWidth), closed.height, {255, 193, 7, 0});
   const auto stamp = [&](Rect part, Vec2 centre, float degrees, float scale) {
     const Mat4 to_closed = Inverse(Compose({centre, 0}, Euler(0, 0, degrees), Vec3(scale)));
@@ -47,29 +50,40 @@ Gift& BuildBox(Ui progress_bar, const TexturePtr& opened, PopupClaimReward& pane
   return gift;
 }
 
-// The strip of the gift emoji between two shares of its height.
-Ui GiftPart(Ui box, float from, float to) {
-  const Ui part = box.Box();
-  part.node().anchor_min.y = from;
-  part.node().anchor_max.y = to;
-  RawImage& image = part.Add<RawImage>();
-  image.texture = Sprites::Emoji(kGiftEmoji);
-  image.uv_rect = {0, from, 1, to - from};
-  return part;
+// A block of wrapping paper with the ribbon down its middle.
+Ui Wrapped(Ui parent, float width, float height, Color paper, Color ribbon) {
+  const Ui block = parent.Panel(paper, 22).Size(width, height);
+  block.Panel(ribbon, 2).Width(64);
+  return block;
+}
+
+// Made of shapes, since the emoji is too coarse for this size and has no lid to lift.
+Ui BuildLid(Ui box) {
+  const Ui lid = box.Box("Lid").Size(0, 0);
+  for (const float side : {-1.f, 1.f}) {
+    const Ui loop = lid.Ring(0, 26, kRibbon).Size(136, 88).At(Anchor::Center, side * 58, 130);
+    loop.node().rotation = Euler(0, 0, side * 28);
+  }
+  lid.Disc(62, kShadedRibbon).At(Anchor::Center, 0, 104);
+  Wrapped(lid, 340, 84, theme::kReward, kRibbon).At(Anchor::Center, 0, 56);
+  return lid;
 }
 
 // The box pops up, rattles and throws its lid off.
 void BuildClosedView(Ui root, PopupClaimReward& panel) {
-  const Ui view = root.Box("GiftLock").Size(0, 0).At(Anchor::Center, 0, 120);
-  for (const float size : {720.f, 560.f}) view.Disc(size, theme::kSoftReward.WithAlpha(0.22f));
-  const Ui box = view.Box().Size(340, 340);
-  GiftPart(box, 0, kLidLine);
-  const Ui lid = GiftPart(box, kLidLine, 1);
+  const Ui view = root.Box("GiftLock").Size(0, 0).At(Anchor::Center, 0, kPanelY);
+  view.Disc(720, theme::kCard.WithAlpha(0.25f));
+  view.Disc(620, theme::kCard);
+  const Ui box = view.Box();
+  const Ui gem = box.Emoji("💎", 150);
+  Wrapped(box, 290, 220, kShadedPaper, kShadedRibbon).At(Anchor::Center, 0, -70);
+  const Ui lid = BuildLid(box);
   const auto pose = [=](float t) {
-    const float rattle = Phase(t, 0.2f, 0.72f), lift = Eased(Ease::OutQuad, Phase(t, 0.72f, 1));
+    const float rattle = Phase(t, 0.2f, 0.66f), lift = Eased(Ease::OutQuad, Phase(t, 0.66f, 0.9f));
     view.node().scale = Vec3(Eased(Ease::OutBack, Phase(t, 0, 0.28f)));
     box.node().rotation = Euler(0, 0, 12 * rattle * std::sin(6 * kPi * rattle));
-    lid.node().SetAnchoredPosition(lift * Vec2(70, 190));
+    lid.node().SetAnchoredPosition(lift * Vec2(90, 190));
+    gem.node().position.y = glm::mix(-60.f, 100.f, lift);
     lid.node().rotation = Euler(0, 0, -28 * lift);
   };
   panel.GO_PanelGiftLock = view;
@@ -102,7 +116,7 @@ void BuildConfetti(Ui parent) {
 }
 
 void BuildOpenedView(Ui root, PopupClaimReward& panel) {
-  const Ui view = root.Box("GiftOpen").Size(820, 820).At(Anchor::Center, 0, 170);
+  const Ui view = root.Box("GiftOpen").Size(820, 820).At(Anchor::Center, 0, kPanelY);
   BuildConfetti(view);
   const Ui card = view.Card();
   card.Label("A gift for you!", theme::kTitle, theme::kAction).Top(100, 44);

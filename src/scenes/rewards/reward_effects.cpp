@@ -110,8 +110,8 @@ void BuildWavingWand(Node& node) {
   const Ui root = node;
   const Ui wand = OnTop(root.Emoji(LookOf(TypeBooster::MAGIC_WAND).emoji, 200), 1);
   // It swings about its handle, with its tip over the cell.
-  wand.node().pivot = {0.9f, 0.1f};
-  wand.At(Anchor::Center, 110, -110);
+  wand.node().pivot = {0.1f, 0.1f};
+  wand.At(Anchor::Center, -120, -120);
   AnimateTool(root, wand, 1.2f, theme::kReward, [=](float t) {
     wand.node().rotation = Euler(0, 0, -26 * std::sin(3 * kPi * Phase(t, 0.1f, 0.67f)));
   });
