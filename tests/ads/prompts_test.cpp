@@ -75,6 +75,22 @@ TEST_F(PromptsTest, ARewardedVideoNeedsANetwork) {
   EXPECT_TRUE(game().Look().HasControl("LibraryButtonClick"));
 }
 
+TEST_F(PromptsTest, ALockedPictureOpensOnlyAfterItsVideo) {
+  StartWithAllAds();
+  Press("picture:castle");
+  Press("WatchAdsToUnLock");
+  Press("CloseAd");
+  EXPECT_EQ(game().Look().scene, kHomeScene);
+
+  Press("WatchAdsToUnLock");
+  WatchRewardedAd();
+  game().Wait(1);
+  EXPECT_EQ(game().Look().scene, k2DScene);
+  EXPECT_FALSE(AdShows()) << "no interstitial follows a rewarded video";
+  EXPECT_THAT(SentEvents("Ads_Reward"), ElementsAre(R"({"type":"Picture_Castle"})"));
+  EXPECT_EQ(GameManager::Instance().gameLogEvent.picture, "Castle");
+}
+
 TEST_F(PromptsTest, FourStarsLeadToTheStoreAndThreeDoNot) {
   StartWithAllAds();
   GameData::RateApp = false;

@@ -18,7 +18,8 @@ void DeviceSheet::Update() {
   const float risen = Eased(Ease::OutQuad, Clamp01(shown_for_ / kRiseSeconds));
   panel->position.y = panel->Size().y * (risen - 0.5f);
 
-  if (!Input::BackPressed()) return;
+  // An ad that came up over the sheet has the key first.
+  if (!Input::BackPressed() || World::Get().IsPausedBy(PauseReason::Covered)) return;
   Input::ConsumeBack();
   CloseSheet();
 }
