@@ -20,7 +20,7 @@ void main() {
   float count = cell.a - 1.0;
 
   // The type size as a share of the cell. Small cells give their number more of their room.
-  float em = count > 2.0 ? 0.44 : mix(0.68, 0.52, smoothstep(14.0, 44.0, _CellPixels));
+  float em = min(mix(0.7, 0.52, smoothstep(14.0, 44.0, _CellPixels)), 1.24 / max(count, 1.0));
   vec2 in_text = from_centre / (em * vec2(kDigitWidth, 1.0)) + vec2(count / 2.0, 0.5);
   float digit = in_text.x < 1.0 ? cell.r : in_text.x < 2.0 ? cell.g : cell.b;
   vec2 in_sheet = vec2((digit + fract(in_text.x)) / 10.0, in_text.y);

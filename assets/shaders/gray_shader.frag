@@ -8,5 +8,5 @@ out vec4 result;
 
 void main() {
   float luminance = dot(texture(_MainTex, v_uv).rgb, vec3(0.299, 0.587, 0.114));
-  result = vec4(vec3(mix(1.0, mix(0.58, 0.95, luminance), _Alpha)), 1.0);
+  result = vec4(vec3(mix(1.0, mix(0.5, 0.95, luminance), _Alpha)), 1.0);
 }

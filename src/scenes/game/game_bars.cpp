@@ -77,11 +77,11 @@ void BuildPalette(Ui bar, ColorsPanel& panel) {
 }
 
 void BuildCellsLeft(Ui overlay, ColorsPanel& panel) {
-  const Ui pill = overlay.Pill(theme::kCard).Shadowed().Size(184, 80).At(Anchor::TopLeft, 112, 68);
-  const Ui dot = pill.Disc(44, kWhite).At(Anchor::Left, 42);
-  dot.Ring(44, 2, theme::kText.WithAlpha(0.1f));
+  const Ui pill = Floating(overlay.Pill(theme::kCard)).Size(164, 76).At(Anchor::TopLeft, 98, 72);
+  const Ui dot = pill.Disc(40, kWhite).At(Anchor::Left, 38);
+  dot.Ring(40, 2, theme::kText.WithAlpha(0.1f));
   panel.restColorIndicator = dot.Get<Shape>();
-  panel.restLabel = pill.Label("").Across(70, 18).Get<Text>();
+  panel.restLabel = pill.Label("", 38).Across(64, 14).Get<Text>();
   panel.restColorPanel =
       pill.Add<Animator>().AddState("RestPanelDefaultAni", Pop(pill.node(), 0.8f, 0.25f));
 }
@@ -140,6 +140,11 @@ Ui BuildPremiumCover(Ui root) {
       .At(Anchor::Center, 0, 80);
   Spinner(page, 96).At(Anchor::Center, 0, -290);
   return cover;
+}
+
+Ui Floating(Ui control) {
+  control.Get<Shape>().shadow = {theme::kText.WithAlpha(0.24f), 14, 4};
+  return control;
 }
 
 void AddPaletteTemplates(std::vector<Template>& pooled) {

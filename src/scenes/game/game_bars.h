@@ -34,6 +34,9 @@ GameBars BuildGameBars(GameScreen& screen, Camera& camera, GameBarsOptions optio
 // Covers the screen while a premium picture is unlocked; hidden at first.
 Ui BuildPremiumCover(Ui root);
 
+// Gives a control a shadow deep enough to lift it off the picture.
+Ui Floating(Ui control);
+
 // The palette's button and the splashes of paint.
 void AddPaletteTemplates(std::vector<Template>& pooled);
 

@@ -74,7 +74,7 @@ NumberColoring& BuildPicture(Node& scene, Camera& camera) {
 void BuildBulb(Ui overlay, Node& highlight) {
   auto& bulb = overlay.Add<BulbButton>();
   const Ui button = overlay.RoundButton("lightbulb", HANDLER(bulb, Click), Color::Hex(0xF5A300));
-  button.Named("BulbButton").At(Anchor::TopRight, 74, 72);
+  Floating(button).Named("BulbButton").At(Anchor::TopRight, 74, 72);
   bulb.m_highlightedGrid = highlight;
   bulb.m_enableSprite = button.Child("Icon");
   bulb.m_disableSprite = button.Icon("lightbulb_outline", 60, theme::kQuietText);

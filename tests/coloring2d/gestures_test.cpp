@@ -1,0 +1,74 @@
+#include "coloring2d/picture_test.h"
+#include "drive/open_cells.h"
+
+namespace lumora {
+namespace {
+
+class GesturesTest : public PictureTest {
+ protected:
+  static constexpr int kSide = 30, kCells = kSide * kSide;
+
+  void SetUp() override { StartWith({kSide, std::string(kSide, 'r')}); }
+  static float CellPixels() { return PointOf(1, 0).x - PointOf(0, 0).x; }
+};
+
+TEST_F(GesturesTest, AHeldFingerPaintsEveryCellItPassesUntilASecondOneLands) {
+  game().Down(1, PointOf(3, 10));
+  game().Wait(0.15f);
+  EXPECT_EQ(Left(), kCells - 1);
+  game().Move(1, PointOf(22, 10));
+  EXPECT_EQ(Left(), kCells - 20);
+
+  game().Down(2, PointOf(22, 20));
+  game().Move(1, PointOf(22, 5));
+  game().Up(2);
+  game().Up(1);
+  EXPECT_EQ(Left(), kCells - 20);
+  EXPECT_NEAR(View().Zoom(), 1.5f, 0.01f);
+}
+
+TEST_F(GesturesTest, SwipesAndTheRightButtonPanWithoutPainting) {
+  game().Wheel({270, 400}, 5);
+  const Vec2 before = PointOf(15, 15);
+  game().Down(1, {200, 400});
+  game().Move(1, {230, 400});
+  game().Move(1, {260, 440});
+  game().Up(1);
+  EXPECT_LT(glm::distance(PointOf(15, 15), before + Vec2(60, 40)), 0.1f);
+
+  Input::Push({InputEvent::Kind::Down, 1, Screen::FromWindow({260, 440}), 0, /*only_drags=*/true});
+  game().Wait(0.3f);
+  game().Move(1, {200, 400});
+  game().Up(1);
+  EXPECT_LT(glm::distance(PointOf(15, 15), before), 0.1f);
+  EXPECT_EQ(Left(), kCells);
+}
+
+TEST_F(GesturesTest, ZoomStaysBetweenTheWholePictureAndCellsOfAHundredUnits) {
+  game().Down(1, {270, 400});
+  game().Down(2, {270, 400});
+  game().Move(2, {370, 400});
+  EXPECT_EQ(View().Zoom(), 1) << "a pinch from no distance";
+  game().Wait(0.2f);
+  game().Up(1);
+  game().Up(2);
+  EXPECT_EQ(Left(), kCells);
+
+  game().Wheel({270, 400}, 1);
+  EXPECT_FLOAT_EQ(View().Zoom(), 1.1f);
+  game().Wheel({270, 400}, 50);
+  EXPECT_NEAR(CellPixels() / Screen::PixelsPerCanvasUnit(), 100, 0.1f);
+  game().Wheel({270, 400}, -99);
+  EXPECT_EQ(View().Zoom(), 1);
+}
+
+TEST_F(GesturesTest, EveryCellIsInReachAtEveryShapeOfTheWindow) {
+  for (const IVec2 window : {IVec2(540, 960), {768, 1024}, {1080, 2400}, {1280, 720}}) {
+    Screen::SetWindowSize(window);
+    game().Frame();
+    EXPECT_EQ(std::ssize(ReachableCells()), kCells) << window.x << " x " << window.y;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
