@@ -4,6 +4,7 @@
 #include "coloring2d/session/new_workbook_manager.h"
 #include "drive/own_picture.h"
 #include "engine/render/screen.h"
+#include "rewards/gifts/data_save_manager.h"
 #include "support/game_test.h"
 #include "support/painting.h"
 
@@ -35,9 +36,15 @@ class PictureTest : public GameTest {
     return SavedWorksList::LoadById(Saves().at(0));
   }
 
+  // Its gift boxes are empty already, so that none comes between the taps.
+  static ImageInfo Store(const Image& image) {
+    const ImageInfo picture = StoreOwnPicture(image);
+    DataSaveManager::ListImageUnlock().EntryOf(picture.Id).StepClaimGift = 4;
+    return picture;
+  }
+
   void Open(const Image& image) {
-    GameManager::Instance().StartWorkbook(StoreOwnPicture(image), ImageOpenType::New,
-                                          MainMenuPage::Library);
+    GameManager::Instance().StartWorkbook(Store(image), ImageOpenType::New, MainMenuPage::Library);
     game().Frame();
     AwaitPicture(game());
   }

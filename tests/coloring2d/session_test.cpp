@@ -72,7 +72,7 @@ TEST_F(SessionTest, AutosaveKeepsANearlyOpaqueColourAndAContinuedWorkPicksAnOpen
 
 TEST_F(SessionTest, AWorkWithNoOpenCellCountsAsComplete) {
   Start();
-  Continue(SaveOf(StoreOwnPicture(Sketch({"rg"})), EncodePng(Sketch({"rg"}))));
+  Continue(SaveOf(Store(Sketch({"rg"})), EncodePng(Sketch({"rg"}))));
   AwaitPopup("winPopup");
   EXPECT_TRUE(NewestSave()->Completed);
 }
@@ -80,7 +80,7 @@ TEST_F(SessionTest, AWorkWithNoOpenCellCountsAsComplete) {
 TEST_F(SessionTest, AProgressImageThatDoesNotFitIsLeftAloneAndANewWorkBegins) {
   Start();
   for (const Bytes& preview : {EncodePng(Sketch({"rr", "rr"})), Bytes{1, 2, 3}}) {
-    const auto old = SaveOf(StoreOwnPicture(Sketch({"rrr"})), preview);
+    const auto old = SaveOf(Store(Sketch({"rrr"})), preview);
     Continue(old);
     EXPECT_EQ(Left(), 3);
     TapCell(0, 0);
@@ -93,7 +93,7 @@ TEST_F(SessionTest, AProgressImageThatDoesNotFitIsLeftAloneAndANewWorkBegins) {
 
 TEST_F(SessionTest, APremiumPictureWaitsOnceAndLosesNothingByIt) {
   Start();
-  ImageInfo picture = StoreOwnPicture(Sketch({"rgb"}));
+  ImageInfo picture = Store(Sketch({"rgb"}));
   picture.AccessStatus = AccessStatus::Premium;
   GameManager::Instance().StartWorkbook(SaveOf(picture, EncodePng(Sketch({"r.."}))),
                                         ImageOpenType::Continued);

@@ -24,10 +24,7 @@ void GameScreen::Open() {
   StartRoutine(Reveal());
 }
 
-void GameScreen::FinishWhenFingersLift() {
-  ok_button->SetActive(true);
-  StartRoutine(WaitForFingers());
-}
+void GameScreen::FinishWhenFingersLift() { StartRoutine(WaitForFingers()); }
 
 Routine GameScreen::Reveal() {
   const float top = HeightOf(m_topPanels), bottom = HeightOf(m_bottomPanels);
@@ -47,6 +44,7 @@ Routine GameScreen::Reveal() {
 
 Routine GameScreen::WaitForFingers() {
   while (Input::TouchCount() > 0 || m_colorsPanel->IsOfferingGift()) co_await NextFrame();
+  ok_button->SetActive(true);
   OkButtonClick();
 }
 

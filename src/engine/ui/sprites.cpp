@@ -15,6 +15,7 @@ constexpr int kIconSide = 96;
 struct Cache {
   EmojiFont emoji_font{Resources::Path("fonts/emoji.ttf")};
   std::map<std::string, TexturePtr> textures;
+  TexturePtr sparkle;
 };
 
 }  // namespace
@@ -41,6 +42,21 @@ TexturePtr Icon(const std::string& name) {
     for (int x = 0; x < patch.image.width; ++x) {
       const IVec2 at = patch.offset + IVec2(x, y);
       if (image.Contains(at.x, at.y)) image.At(at.x, at.y) = patch.image.At(x, y);
+    }
+  }
+  return texture = Texture::Make(std::move(image), Filter::Mipmapped);
+}
+
+TexturePtr Sparkle() {
+  TexturePtr& texture = PerRun<Cache>().sparkle;
+  if (texture) return texture;
+  Image image(kIconSide, kIconSide);
+  for (int y = 0; y < kIconSide; ++y) {
+    for (int x = 0; x < kIconSide; ++x) {
+      const Vec2 at = glm::abs((Vec2(x, y) + 0.5f) * 2.f / float(kIconSide) - 1.f);
+      const float star = Clamp01(14 * (1 - std::pow(at.x, 0.55f) - std::pow(at.y, 0.55f)));
+      const float glow = 0.5f * glm::smoothstep(0.f, 0.7f, 0.7f - glm::length(at));
+      image.At(x, y) = kWhite.WithAlpha(std::max(star, glow)).To32();
     }
   }
   return texture = Texture::Make(std::move(image), Filter::Mipmapped);

@@ -37,11 +37,11 @@ ParticleStyle Glitter() {
   return {.per_second = 45,
           .loops = true,
           .lifetime = {0.6f, 1.3f},
-          .size = {0.035f, 0.085f},
-          .spin = {-50, 50},
+          .size = {0.05f, 0.11f},
+          .spin = {-25, 25},
           .twinkles = true,
           .colors = {kWhite, kWhite, Color::Hex(0xFFF3C4)},
-          .texture = Sprites::Icon("flare")};
+          .texture = Sprites::Sparkle()};
 }
 
 NumberColoring& BuildPicture(Node& scene, Camera& camera) {
