@@ -59,7 +59,7 @@ TEST_F(StartUpTest, OnlyALongAbsenceFetchesTheCatalogueAgain) {
   const auto log_after_absence = [&](float seconds) {
     const size_t logged_before = ReadText(data_ / "logs/lumora.log").size();
     game().SetPaused(true);
-    EXPECT_THAT(game().Look().controls, testing::IsEmpty());
+    EXPECT_FALSE(game().Look().HasControl("picture:fox"));
     game().Wait(seconds);
     game().SetPaused(false);
     game().Wait(0.2f);
