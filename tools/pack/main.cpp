@@ -12,6 +12,7 @@
 #include "pack/pictures/icon.h"
 #include "pack/pictures/picture_recipes.h"
 #include "pack/sounds/mix.h"
+#include "pack/terrain/terrain.h"
 
 namespace lumora::pack {
 namespace {
@@ -60,6 +61,10 @@ class Packer {
       WriteFile(resources_ / fmt::format("Event/event_summer_{}.png", ++step),
                 EncodePng(ReadGlyphPicture(line, font_)));
       line.ExpectEnd();
+    }
+    for (const std::string name : {"island", "poster"}) {
+      WriteFile(resources_ / "Event" / (name + ".png"),
+                EncodePng(PaintTerrain(recipes_ / "terrain" / (name + ".txt"))));
     }
   }
 
