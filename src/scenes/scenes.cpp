@@ -13,6 +13,8 @@
 #include "scenes/launch/launch_scene.h"
 #include "scenes/popups/win_popup.h"
 #include "scenes/prompts/prompts.h"
+#include "scenes/map/event_screens.h"
+#include "scenes/map/map_scene.h"
 #include "scenes/rewards/reward_effects.h"
 #include "scenes/tutorial/tutorials.h"
 
@@ -24,6 +26,7 @@ void AddScenes() {
   world.AddScene({kHomeScene, BuildHomeScene});
   world.AddScene({k2DScene, BuildGame2DScene});
   world.AddScene({k3DScene, BuildGame3DScene});
+  world.AddScene({kMapScene, BuildMapScene});
 }
 
 std::vector<Template> PopupTemplates() {
@@ -35,6 +38,7 @@ std::vector<Template> PopupTemplates() {
   all.push_back({"PopupAdsBreak", BuildAdsBreakPopup});
   all.push_back({"PopupTutorial", BuildTutorial});
   all.push_back({"PopupTutorial3D", BuildTutorial3D});
+  AddEventPopups(all);
   return all;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/build_settings.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
+#include "rewards/map/camera_map_event.h"
 
 namespace lumora {
 namespace {
@@ -145,7 +146,13 @@ std::optional<Vec2> Driver::FindControl(const std::string& name) const {
 
 void Driver::ScrollIntoView(const std::string& name) {
   const std::vector<Button*> buttons = ButtonsNamed(name);
-  ScrollView* list = buttons.empty() ? nullptr : buttons.back()->node().GetInParents<ScrollView>();
+  if (buttons.empty()) return;
+  if (CameraMapEvent* camera = CameraOver(*buttons.back())) {
+    const Vec2 target = buttons.back()->node().WorldPosition();
+    camera->node().position = camera->ClampCamera({target, camera->node().position.z});
+    return;
+  }
+  ScrollView* list = buttons.back()->node().GetInParents<ScrollView>();
   if (!list || !PointReaching(*list, /*or_inside=*/true)) return;
   const Vec2 away = buttons.back()->node().WorldRect().Center() - list->node().WorldRect().Center();
   list->ScrollTo(list->Offset() + (list->axis() == Axis::Vertical ? -away.y : away.x));

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "rewards/map/input_select_item_map.h"
 #include "screens/framework/base_popup.h"
 
 namespace lumora {
@@ -23,9 +24,42 @@ std::vector<T*> Shown() {
   return found;
 }
 
+// What takes the fingers for a node that stands on the event's map; none for one in the UI.
+InputSelectItemMap* MapUnder(const Node& node) {
+  return node.GetInParents<Canvas>() ? nullptr : World::Get().Find<InputSelectItemMap>();
+}
+
+// Those on the map first, since all of the UI lies over them.
+std::vector<Button*> ShownButtons() {
+  std::vector<Button*> buttons = Shown<Button>();
+  if (const auto* map = World::Get().Find<InputSelectItemMap>()) {
+    const std::vector<Button*> on_map = map->Buttons();
+    buttons.insert(buttons.begin(), on_map.begin(), on_map.end());
+  }
+  return buttons;
+}
+
+Rect CanvasRect(const Node& node) {
+  const Rect rect = node.WorldRect();
+  const InputSelectItemMap* map = MapUnder(node);
+  if (!map) return rect;
+  const auto on_canvas = [&](Vec2 corner) {
+    return Screen::ToCanvas(map->camera->cam->WorldToScreen({corner, 0}));
+  };
+  return Rect::Between(on_canvas(rect.Min()), on_canvas(rect.Max()));
+}
+
+// The widget that a finger at that screen point ends up on.
+const Widget* WidgetAt(Vec2 screen_point) {
+  const Widget* hit = EventSystem::HitTest(screen_point);
+  const auto* map = dynamic_cast<const InputSelectItemMap*>(hit);
+  const Widget* on_map = map ? map->ButtonAt(screen_point) : nullptr;
+  return on_map ? on_map : hit;
+}
+
 // What the screen and the masks above leave of a node's rectangle, in canvas units.
 Rect VisiblePart(const Node& node) {
-  Rect part = node.WorldRect().Grown(0.5f).Intersection(Rect::Around({0, 0}, Screen::CanvasSize()));
+  Rect part = CanvasRect(node).Grown(0.5f).Intersection(Rect::Around({0, 0}, Screen::CanvasSize()));
   for (const Node* above = node.parent(); above; above = above->parent()) {
     ForEachDrawable(*above, [&](const Drawable& drawable) {
       if (drawable.Clips()) part = part.Intersection(above->WorldRect());
@@ -62,7 +96,7 @@ Sight LookAtGame() {
   for (const Text* text : Shown<Text>()) {
     if (IsReadable(*text)) sight.texts.push_back(text->text);
   }
-  for (const Button* button : Shown<Button>()) {
+  for (const Button* button : ShownButtons()) {
     const std::optional<Vec2> point = button->interactable ? PointReaching(*button) : std::nullopt;
     if (point) sight.controls.push_back({button->node().name, *point});
   }
@@ -74,7 +108,7 @@ Sight LookAtGame() {
 }
 
 std::vector<Button*> ButtonsNamed(std::string_view name) {
-  std::vector<Button*> buttons = Shown<Button>();
+  std::vector<Button*> buttons = ShownButtons();
   std::erase_if(buttons, [&](const Button* button) { return button->node().name != name; });
   return buttons;
 }
@@ -86,7 +120,7 @@ std::optional<Vec2> PointReaching(const Widget& widget, bool or_inside) {
        {Vec2(0.5f), {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}}) {
     const Vec2 canvas_point = part.Min() + part.Size() * share;
     const Vec2 point = glm::round(Screen::ToWindow(Screen::FromCanvas(canvas_point)));
-    const Widget* hit = EventSystem::HitTest(Screen::FromWindow(point));
+    const Widget* hit = WidgetAt(Screen::FromWindow(point));
     if (hit == &widget || (or_inside && hit && hit->node().IsInside(widget.node()))) return point;
   }
   return {};
@@ -96,10 +130,15 @@ std::string WhatCovers(const Button& button) {
   if (!button.interactable) return "is disabled";
   const Rect part = VisiblePart(button.node());
   const Widget* hit =
-      part.IsEmpty() ? nullptr : EventSystem::HitTest(Screen::FromCanvas(part.Center()));
+      part.IsEmpty() ? nullptr : WidgetAt(Screen::FromCanvas(part.Center()));
   if (!hit) return "is off the screen";
   return hit == &button ? "is out of reach while the game is paused"
                         : "is covered by " + PathOf(hit->node());
+}
+
+CameraMapEvent* CameraOver(const Button& button) {
+  const InputSelectItemMap* map = MapUnder(button.node());
+  return map && PointReaching(*map) ? map->camera.get() : nullptr;
 }
 
 std::vector<Ref<ScrollView>> ReachableLists() {

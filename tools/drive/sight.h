@@ -9,6 +9,8 @@
 // What a player sees of the running game. Points are window pixels from the top left.
 namespace lumora {
 
+class CameraMapEvent;
+
 struct Control {
   std::string name;
   Vec2 point;
@@ -37,6 +39,8 @@ std::vector<Button*> ButtonsNamed(std::string_view name);
 std::optional<Vec2> PointReaching(const Widget& widget, bool or_inside = false);
 // Why no finger reaches it.
 std::string WhatCovers(const Button& button);
+// For a button on the event's map, the camera, provided that a finger could pan it now.
+CameraMapEvent* CameraOver(const Button& button);
 // The lists a finger could scroll now.
 std::vector<Ref<ScrollView>> ReachableLists();
 

@@ -2,6 +2,7 @@
 
 #include "scenes/categories.h"
 #include "scenes/kit/pieces.h"
+#include "scenes/map/event_screens.h"
 #include "scenes/tiles/tiles.h"
 #include "screens/library/big_preview.h"
 
@@ -51,7 +52,9 @@ LibraryPopup& BuildLibraryTab(Ui tabs, Ui overlays) {
       BuildGrid(pictures, kRow,
                 EmptyState(pictures, "🖼️", "No pictures here yet", "Try another category."));
 
-  library.ContentEvent = root.Box("ContentEvent").Down(kChipRowHeight, 0).Hidden();
+  const Ui event = root.Box("ContentEvent").Down(kChipRowHeight, 0).Hidden();
+  library.ContentEvent = event;
+  BuildEventPage(event, HANDLER(library, LoadMapEvent));
 
   library.m_bigPreview = BuildBigPreview(overlays);
   library.m_bigPreview->library = library;

@@ -4,6 +4,7 @@
 #include "coloring2d/screen/new_workbook.h"
 #include "engine/ui/input.h"
 #include "screens/daily/get_name_script.h"
+#include "rewards/map/event_popups.h"
 #include "screens/framework/prefab_loader.h"
 #include "screens/menu/main_menu.h"
 #include "screens/prompts/popup_no_internet.h"
@@ -52,6 +53,14 @@ PopupNoInternet& PopupManager::OpenPopupNoInternet() {
 
 PopupAdsBreak& PopupManager::OpenPopupAdsBreak() {
   return OpenFromTemplate<PopupAdsBreak>("PopupAdsBreak", Hides3D::Yes);
+}
+
+PopupShowEventGame& PopupManager::OpenPopupShowEventGame() {
+  return OpenFromTemplate<PopupShowEventGame>("PopupShowEventGame", Hides3D::Yes);
+}
+
+PopupClaimEvent& PopupManager::OpenPopupClaimEventGame() {
+  return OpenFromTemplate<PopupClaimEvent>("PopupClaimEventGame", Hides3D::Yes);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

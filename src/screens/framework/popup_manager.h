@@ -13,6 +13,8 @@ class PopupNoInternet;
 class PopupRate;
 class NewWorkbook;
 class NewWorkbook3D;
+class PopupClaimEvent;
+class PopupShowEventGame;
 class TutorialPopup;
 
 // Opens a scene's screens and popups, keeps their stack, and closes the top one on the back key.
@@ -28,6 +30,8 @@ class PopupManager : public Singleton<PopupManager> {
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();
+  PopupShowEventGame& OpenPopupShowEventGame();
+  PopupClaimEvent& OpenPopupClaimEventGame();
 
   // The popup leaves the stack only when its Close answers true.
   void CloseMe(BasePopup& popup);

@@ -1,3 +1,5 @@
+#include "engine/scene/tween.h"
+#include "rewards/map/event_popups.h"
 #include "screens/library/library_popup.h"
 
 #include "ads/ad_moments.h"
@@ -36,6 +38,10 @@ void LibraryPopup::LoadMapEvent() { World::Get().LoadScene(kMapScene); }
 void LibraryPopup::OnStart() {
   DataManager::Instance().OnInternetAppeared.Add(m_grid.get(), &PreviewGrid::LoadIcons);
   SpawnListItemCate();
+}
+
+void LibraryPopup::OnEnable() {
+  Tweens::DelayedCall(this, 1, PopupShowEventGame::AnnounceOnce).Unscaled();
 }
 
 void LibraryPopup::SpawnListItemCate() {

@@ -36,7 +36,7 @@ class LibraryPopup : public MenuTab {
 
  private:
   void OnStart() override;
-  void OnEnable() override {}
+  void OnEnable() override;
 
   void SpawnListItemCate();
   void SelectCategory(CateAsset category);
