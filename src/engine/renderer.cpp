@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/canvas.h"
 
 namespace lumora::Renderer {
@@ -18,7 +19,7 @@ struct LastFrame {
   uint64_t signature = 0;
 };
 
-DrawList GatherFrame() {
+DrawList GatherPasses() {
   std::vector<const Camera*> cameras;
   World::Get().Root().ForEachActive([&](const Node& node) {
     const Camera* camera = node.Get<Camera>();
@@ -37,6 +38,14 @@ DrawList GatherFrame() {
     if (!camera->target) camera->Gather(list);
   }
   for (const Canvas* canvas : Canvas::BackToFront()) canvas->Gather(list);
+  return list;
+}
+
+DrawList GatherFrame() {
+  const int generation = Atlas::Get().generation();
+  DrawList list = GatherPasses();
+  // What was gathered before the atlas started over would be missing from this frame.
+  if (Atlas::Get().generation() != generation) list = GatherPasses();
   return list;
 }
 

@@ -25,7 +25,7 @@ Atlas::Entry Atlas::Insert(uint64_t key, const Patch& patch) {
   if (next_.x + size.x + kGap > texture_->width()) {
     next_ = {kGap, next_.y + std::exchange(shelf_height_, 0) + kGap};
   }
-  // When it is full it starts over; what is still on screen comes back with the next frame.
+  // When it is full it starts over; what is still on screen comes back when it is next drawn.
   if (next_.y + size.y + kGap > texture_->height()) Reset(kLargestSide);
 
   texture_->SetPixels(next_.x, next_.y, patch.image);
@@ -38,6 +38,7 @@ Atlas::Entry Atlas::Insert(uint64_t key, const Patch& patch) {
 }
 
 void Atlas::Reset(int side) {
+  ++generation_;
   entries_.clear();
   texture_->SetImage(Image(side, side, {255, 255, 255, 0}));
   texture_->SetPixels(0, 0, Image(kSolidSide, kSolidSide, kWhite.To32()));

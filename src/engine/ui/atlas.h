@@ -31,6 +31,9 @@ class Atlas {
   // Texture coordinates that give plain white.
   Rect SolidUv() const;
 
+  // Changes when the atlas starts over, which voids every entry it gave before.
+  int generation() const { return generation_; }
+
   template <class MakePatch>
   Entry Find(uint64_t key, MakePatch&& make_patch) {
     const auto known = entries_.find(key);
@@ -45,6 +48,7 @@ class Atlas {
   std::unordered_map<uint64_t, Entry> entries_;
   IVec2 next_{0};
   int shelf_height_ = 0;
+  int generation_ = 0;
 };
 
 // The matrix for geometry measured in pixels. While the node is neither scaled nor turned, whole

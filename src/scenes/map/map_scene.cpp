@@ -15,7 +15,7 @@ namespace {
 CameraMapEvent& BuildCamera(Node& scene, RawImage& ground) {
   Node& node = scene.AddChild("Camera");
   // It stays here when there is no picture left to go to.
-  node.position = Vec3(island::kGiftPlace - Vec2(0, 2), -10);
+  node.position = Vec3(island::kGiftPlace - Vec2(0, 0.8f), -10);
   auto& camera = node.Add<CameraMapEvent>();
   camera.cam = node.Add<Camera>();
   camera.minCamSize = 2;
