@@ -11,10 +11,10 @@
 #include "scenes/home/library_tab.h"
 #include "scenes/home/my_works_tab.h"
 #include "scenes/launch/launch_scene.h"
-#include "scenes/popups/win_popup.h"
-#include "scenes/prompts/prompts.h"
 #include "scenes/map/event_screens.h"
 #include "scenes/map/map_scene.h"
+#include "scenes/popups/win_popup.h"
+#include "scenes/prompts/prompts.h"
 #include "scenes/rewards/reward_effects.h"
 #include "scenes/tutorial/tutorials.h"
 

@@ -1,14 +1,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/game_manager.h"
 #include "data/preferences/game_data.h"
 #include "engine/render/screen.h"
 #include "rewards/map/camera_map_event.h"
 #include "rewards/map/popup_map_event.h"
 #include "support/game_test.h"
+#include "support/painting.h"
 
 namespace lumora {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr int kSteps = 6;
 const Vec2 kMiddle{270, 480};
@@ -32,6 +36,12 @@ class MapEventTest : public GameTest {
     AwaitControl("Back");
   }
 
+  void OpenStep(int step) {
+    game().Tap("element:" + std::to_string(step));
+    AwaitScene("2D_GamePlay");
+    AwaitPicture(game());
+  }
+
   Vec2 PointOf(const std::string& name) {
     const std::vector<Control> controls = game().Look().controls;
     const auto control = std::ranges::find(controls, name, &Control::name);
@@ -49,6 +59,82 @@ class MapEventTest : public GameTest {
     }));
   }
 };
+
+TEST_F(MapEventTest, IsPlayedFromTheAnnouncementToTheFinalGift) {
+  Launch(Player::Settled, [] { GameData::IsShowPopupEvent_1 = false; });
+  AwaitPopup("showeventgamePopup");
+  Press("LoadMapEvent");
+  AwaitMap();
+  EXPECT_EQ(game().audio().music, "BG_SUMMER");
+
+  for (int step = 1; step <= kSteps; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_TRUE(game().Look().Shows(std::to_string(step - 1) + "/6"));
+    EXPECT_TRUE(game().Look().HasControl("element:" + std::to_string(step)));
+    EXPECT_THROW(game().Tap("GiftUI"), std::runtime_error);
+    OpenStep(step);
+    if (step == 4) {
+      ColourCells(game(), 30);
+      const std::optional<int> left = game().Look().left;
+      Start();
+      EnterMap();
+      EXPECT_EQ(DecoratedSteps(), 3);
+      OpenStep(step);
+      EXPECT_EQ(game().Look().left, left);
+    }
+    FinishPicture(game());
+    AwaitPopup("claimeventPopup");
+    EXPECT_THAT(SentEvents("Game").back(), HasSubstr("100%"));
+    Press("LoadMapEvent");
+
+    game().Wait(2);
+    EXPECT_EQ(DecoratedSteps(), step - 1);
+    EXPECT_FALSE(game().Look().HasControl("Back")) << "the reveal can be interrupted";
+    AwaitMap();
+    EXPECT_EQ(DecoratedSteps(), step);
+    game().Wait(CameraMapEvent::kMoveSeconds);
+  }
+
+  const int gems = GameData::Gem, wands = GameData::MagicCount, fills = GameData::FillCount;
+  EXPECT_TRUE(game().Look().HasControl("GiftUI")) << "the last reveal ends away from the gift";
+  Press("GiftUI");
+  Press("Claim");
+  EXPECT_FALSE(game().Look().HasControl("Claim"));
+  Press("ClosePopup");
+  EXPECT_THROW(game().Tap("GiftUI"), std::runtime_error);
+  EXPECT_FALSE(game().Look().Shows("6/6"));
+  EXPECT_EQ(GameData::Gem, gems + 100);
+  EXPECT_EQ(GameData::MagicCount, wands + 5);
+  EXPECT_EQ(GameData::FillCount, fills + 5);
+  EXPECT_EQ(GameData::CurrentStepEventMap1, kSteps + 1);
+
+  Press("Back");
+  AwaitControl("chip:Event");
+  EXPECT_EQ(game().audio().music, "BG_MUSIC");
+}
+
+TEST_F(MapEventTest, APictureLeftHalfDoneShowsInTheLibraryAndOpensAsNewOnceItsSaveIsLost) {
+  StartOnMap(0);
+  OpenStep(1);
+  const int all = game().Look().left.value();
+  ColourCells(game(), 40);
+  Press("BackButtonClick");
+  AwaitMap();
+  EXPECT_THAT(SentEvents("Game").back(), HasSubstr("EventSummer"));
+
+  // The back key leads to the menu, as from any other picture.
+  OpenStep(1);
+  game().Back();
+  AwaitControl("chip:Event");
+  Press("chip:Event");
+  EXPECT_TRUE(game().Look().Shows(std::to_string(40 * 100 / all) + "%"));
+
+  const auto save = GameManager::Instance().SavedWorksList().LastSaveOfImageId("event_summer_1");
+  std::ofstream(SavedWorksList::GetPathToSave(save.value())) << "damaged";
+  EnterMap();
+  OpenStep(1);
+  EXPECT_EQ(game().Look().left, all);
+}
 
 TEST_F(MapEventTest, TheAnnouncementComesOnce) {
   Launch(Player::New);

@@ -129,8 +129,7 @@ std::optional<Vec2> PointReaching(const Widget& widget, bool or_inside) {
 std::string WhatCovers(const Button& button) {
   if (!button.interactable) return "is disabled";
   const Rect part = VisiblePart(button.node());
-  const Widget* hit =
-      part.IsEmpty() ? nullptr : WidgetAt(Screen::FromCanvas(part.Center()));
+  const Widget* hit = part.IsEmpty() ? nullptr : WidgetAt(Screen::FromCanvas(part.Center()));
   if (!hit) return "is off the screen";
   return hit == &button ? "is out of reach while the game is paused"
                         : "is covered by " + PathOf(hit->node());

@@ -2,13 +2,16 @@
 
 #include "ads/ad_moments.h"
 #include "ads/analytics/picture_analytics.h"
+#include "app/scene_names.h"
 #include "app/sound/sound_manager.h"
 #include "coloring2d/session/new_workbook_manager.h"
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
 #include "rewards/gifts/gift_track.h"
+#include "rewards/map/event_popups.h"
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
+#include "screens/menu/main_menu.h"
 #include "screens/prompts/popup_rate.h"
 #include "screens/win/popup_win.h"
 
@@ -16,6 +19,8 @@ namespace lumora {
 namespace {
 
 NewWorkbookManager& Session() { return *NewWorkbookManager::Instance(); }
+
+bool IsFromMap() { return MainMenu::LastPage() == MainMenuPage::MapEvent; }
 
 }  // namespace
 
@@ -39,11 +44,14 @@ void NewWorkbook::BackButtonClick() {
   PlayTapSound();
   PictureAnalytics::ReportLeft();
   AdMoments::ShowBackInterstitial(m_timePlay);
-  Session().Exit();
+  if (!IsFromMap()) return Session().Exit();
+  Session().SaveWork(/*force=*/false);
+  World::Get().LoadScene(kMapScene);
 }
 
 void NewWorkbook::OkButtonClick() {
   const auto work = Session().SaveWork(/*force=*/true);
+  if (IsFromMap()) return PopupClaimEvent::FinishPicture();
   PopupManager::Instance().OpenPopupWin().Init(work);
 }
 

@@ -8,9 +8,8 @@ namespace {
 
 // White is never coloured.
 int ColouredCells(const Image& image) {
-  return int(std::ranges::count_if(image.pixels, [](Color32 cell) {
-    return cell.a > 0 && cell != kWhite.To32();
-  }));
+  return int(std::ranges::count_if(
+      image.pixels, [](Color32 cell) { return cell.a > 0 && cell != kWhite.To32(); }));
 }
 
 int PercentOf(const EventOverview::Entry& entry) {

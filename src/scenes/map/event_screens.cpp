@@ -11,7 +11,8 @@
 namespace lumora {
 namespace {
 
-constexpr char kInvitation[] = "Colour six pictures to liven up the island.\nA gift waits at the end!";
+constexpr char kInvitation[] =
+    "Colour six pictures to liven up the island.\nA gift waits at the end!";
 
 struct Prize {
   const char* emoji;
@@ -23,20 +24,25 @@ constexpr Prize kPrizes[] = {{LookOf(TypeBooster::MAGIC_WAND).emoji, PopupClaimB
                              {LookOf(TypeBooster::BUCKET).emoji, PopupClaimBooster::kFills}};
 
 Ui MainButton(Ui card, std::string label, Handler handler, Color color = theme::kAction) {
-  return card.PillButton(std::move(label), std::move(handler), color).Bottom(theme::kButtonHeight, 56);
+  return card.PillButton(std::move(label), std::move(handler), color)
+      .Bottom(theme::kButtonHeight, 56);
 }
 
 ParticleSystem& Fireworks(Ui card) {
-  auto& fireworks = card.Box().Size(200, 100).At(Anchor::Top, 0, 300).Add<ParticleSystem>(ParticleStyle{
-      .burst = 90,
-      .lifetime = {1.6f, 2.8f},
-      .size = {14, 26},
-      .speed = {500, 1700},
-      .direction = {10, 170},
-      .spin = {-400, 400},
-      .gravity = 900,
-      .drag = 0.85f,
-      .colors = {theme::kAction, theme::kReward, theme::kDone, theme::kAlert}});
+  auto& fireworks =
+      card.Box()
+          .Size(200, 100)
+          .At(Anchor::Top, 0, 300)
+          .Add<ParticleSystem>(ParticleStyle{
+              .burst = 90,
+              .lifetime = {1.6f, 2.8f},
+              .size = {14, 26},
+              .speed = {500, 1700},
+              .direction = {10, 170},
+              .spin = {-400, 400},
+              .gravity = 900,
+              .drag = 0.85f,
+              .colors = {theme::kAction, theme::kReward, theme::kDone, theme::kAlert}});
   fireworks.plays_on_enable = false;
   return fireworks;
 }
@@ -140,7 +146,8 @@ void BuildEventPage(Ui root, Handler load_map) {
   const Ui row = card.Box().Top(168, 936).Across(40);
   auto& overview = row.Add<EventOverview>();
   for (int step = 1; step <= kEventSteps; ++step) {
-    BuildProgressTile(row.Panel(theme::kPage, 28).Column(step - 1, kEventSteps, 16), step, overview);
+    BuildProgressTile(row.Panel(theme::kPage, 28).Column(step - 1, kEventSteps, 16), step,
+                      overview);
   }
 
   const Ui gift = card.Panel(theme::kSoftReward, 28).Bottom(100, 32).Across(40);

@@ -1,6 +1,6 @@
+#include "screens/library/library_popup.h"
 #include "engine/scene/tween.h"
 #include "rewards/map/event_popups.h"
-#include "screens/library/library_popup.h"
 
 #include "ads/ad_moments.h"
 #include "app/scene_names.h"

@@ -52,7 +52,9 @@ class Sheet {
   static constexpr int kBlock = 8;
 
   glm::ivec2 PixelAt(Point point) const;
-  Point CentreOf(int x, int y) const { return (Point(x, y) + 0.5f) / pixels_per_unit_ - size_ / 2.f; }
+  Point CentreOf(int x, int y) const {
+    return (Point(x, y) + 0.5f) / pixels_per_unit_ - size_ / 2.f;
+  }
 
   void Blend(int x, int y, const Ink& ink, float cover) {
     Color32& pixel = image_.At(x, y);

@@ -97,9 +97,9 @@ class Landscaper {
       void (Landscaper::*run)(RecipeLine&);
     };
     static constexpr Command kCommands[] = {
-        {"area", &Landscaper::Area},     {"trail", &Landscaper::Trail},
-        {"fill", &Landscaper::Fill},     {"scatter", &Landscaper::Scatter},
-        {"dots", &Landscaper::Dots},     {"planks", &Landscaper::Planks},
+        {"area", &Landscaper::Area},      {"trail", &Landscaper::Trail},
+        {"fill", &Landscaper::Fill},      {"scatter", &Landscaper::Scatter},
+        {"dots", &Landscaper::Dots},      {"planks", &Landscaper::Planks},
         {"corners", &Landscaper::Corners}};
     (this->*line.OneOf(kCommands).run)(line);
     line.ExpectEnd();
@@ -174,7 +174,8 @@ class Landscaper {
     const Point from = ReadPoint(line), to = ReadPoint(line), along = glm::normalize(to - from);
     const Point side = Point(along.y, -along.x) * (line.Number() * 0.42f);
     std::vector<Point> boards;
-    for (float at = 0; at < glm::distance(from, to); at += kBoard) boards.push_back(from + along * at);
+    for (float at = 0; at < glm::distance(from, to); at += kBoard)
+      boards.push_back(from + along * at);
     const auto lay = [&](Point middle, float radius, const Ink& ink) {
       sheet_.Stroke(middle - side, middle + side, radius, ink);
     };
@@ -198,7 +199,8 @@ class Landscaper {
 
   // From -1 to 1, without a pattern that the eye finds.
   static float Swell(Point p) {
-    return (std::sin(p.x * 5.3f + 2 * std::sin(p.y * 2.1f)) + std::sin(p.y * 4.7f + p.x * 1.7f)) / 2;
+    return (std::sin(p.x * 5.3f + 2 * std::sin(p.y * 2.1f)) + std::sin(p.y * 4.7f + p.x * 1.7f)) /
+           2;
   }
 
   // From 0 to 1; the standard distributions would differ between libraries.
