@@ -15,7 +15,7 @@ using island::Motion;
 // The island is built in units of which this many make a world unit. Close up they are about as
 // large as canvas units, so the UI's words and sizes serve here too.
 constexpr float kUnits = 320;
-constexpr Color kShade = Color::Hex(0x1F5A48).WithAlpha(0.2f);
+constexpr Color kShade = Color::Hex(0x45401C).WithAlpha(0.17f);
 
 // Sorting orders; within one, what stands further south is in front.
 enum Depth { kGround = -3, kMarks, kFigures, kSigns = 1 };
@@ -89,9 +89,15 @@ void BuildFigure(Ui place, const island::Figure& figure) {
   });
 }
 
+Vec2 MiddleOf(const island::Decoration& figures) {
+  Vec2 sum{0};
+  for (const island::Figure& figure : figures) sum += figure.at + Vec2(0, figure.size / 3);
+  return sum / float(figures.size());
+}
+
 // Its figures spring up one after another when it is shown.
 Ui BuildDecoration(Ui land, const island::Decoration& figures) {
-  const Vec2 focus = figures[0].at + Vec2(0, figures[0].size / 3);
+  const Vec2 focus = MiddleOf(figures);
   const Ui item = Place(land, focus).Named("Decoration");
   for (const island::Figure& figure : figures) BuildFigure(Place(item, figure.at - focus), figure);
 

@@ -32,7 +32,7 @@ struct Figure {
   bool mirrored = false;
 };
 
-// Figures that appear together; the camera looks at the first.
+// Figures that appear together.
 using Decoration = std::vector<Figure>;
 
 struct Stop {

@@ -131,7 +131,7 @@ class Landscaper {
     });
   }
 
-  // `MARK SIZE INK tries N {in|off NAME MARGIN}`: marks that would crowd another are left out.
+  // `MARK SIZE INK tries N {in|off NAME MARGIN}`: marks that would crowd their like are left out.
   void Scatter(RecipeLine& line) {
     const Mark& mark = line.OneOf(kMarks);
     const float size = line.Number();
@@ -148,7 +148,7 @@ class Landscaper {
         return outline.Distance(place) * (inside ? -1.f : 1.f) < margin;
       });
     }
-    std::vector<Point> taken;
+    std::vector<Point>& taken = marked_[mark.name];
     for (const Point place : places) {
       const auto crowds = [&](Point other) { return glm::distance(place, other) < 2 * size; };
       if (std::ranges::any_of(taken, crowds)) continue;
@@ -208,6 +208,7 @@ class Landscaper {
 
   Sheet sheet_;
   std::map<std::string, Outline> outlines_;
+  std::map<std::string_view, std::vector<Point>> marked_;
   std::mt19937 random_;
 };
 
