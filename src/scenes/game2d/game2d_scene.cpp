@@ -15,8 +15,6 @@
 namespace lumora {
 namespace {
 
-constexpr Color kBlueHighlight = Color::Hex(0xA9D2FB);
-constexpr Color kPinkHighlight = Color::Hex(0xFFBBD9);
 constexpr Color kCellFrame = Color::Hex(0x8F89A8).WithAlpha(0.45f);
 
 // A quad over the whole picture; the lower its depth, the further in front it lies.
@@ -56,8 +54,8 @@ NumberColoring& BuildPicture(Node& scene, Camera& camera) {
   picture.m_grayRenderer->material->blends = false;
 
   picture.m_highlightedGridRenderer = Layer(content, "highlighted_grid", -0.25f).Add<RawImage>();
-  picture.material_HightlightBlue = Highlight(kBlueHighlight);
-  picture.material_HightlightPink = Highlight(kPinkHighlight);
+  picture.material_HightlightBlue = Highlight(theme::kBlueHighlight);
+  picture.material_HightlightPink = Highlight(theme::kPinkHighlight);
 
   auto& numbers = Layer(content, "numbers_content", -0.5f).Add<CellNumbers>();
   numbers.camera = camera;

@@ -17,6 +17,10 @@ inline constexpr Color kAlert = Color::Hex(0xFF6B6B);
 inline constexpr Color kSoftAction = Color::Hex(0xE6DFFF);
 inline constexpr Color kSoftReward = Color::Hex(0xFFE9C0);
 
+// The player's two choices for the cells of the selected colour.
+inline constexpr Color kBlueHighlight = Color::Hex(0xA9D2FB);
+inline constexpr Color kPinkHighlight = Color::Hex(0xFFBBD9);
+
 // Behind a modal popup.
 inline constexpr Color kDim = kText.WithAlpha(0.6f);
 inline constexpr Shadow kShadow{kText.WithAlpha(0.1f), 16, 6};

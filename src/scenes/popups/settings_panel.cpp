@@ -6,8 +6,6 @@ namespace lumora {
 namespace {
 
 constexpr float kRowHeight = 130;
-constexpr Color kBlueSwatch = Color::Hex(0x8FC3F5);
-constexpr Color kPinkSwatch = Color::Hex(0xF7A1C8);
 
 void Heading(Ui list, std::string text) {
   const Ui line = list.Box().Top(88);
@@ -57,14 +55,14 @@ void BuildHighlightChoice(Ui group, SettingsPopup& popup) {
 
   const Ui collapsed = Pressable(row.Box(), HANDLER(popup, ExtendSelectColor));
   collapsed.Icon("chevron_left", 56, theme::kQuietText).At(Anchor::Right, 146);
-  popup.imgHightLightSelected = Swatch(collapsed, kBlueSwatch, 70).Get<Shape>();
+  popup.imgHightLightSelected = Swatch(collapsed, theme::kBlueHighlight, 70).Get<Shape>();
   popup.SelectColor = collapsed;
 
   const Ui expanded = row.Box("Choices").Hidden();
   popup.imgSelectBlueHightLight =
-      Swatch(expanded, kBlueSwatch, 198).OnClick(HANDLER(popup, SelectedColorBlue)).Get<Shape>();
+      Swatch(expanded, theme::kBlueHighlight, 198).OnClick(HANDLER(popup, SelectedColorBlue)).Get<Shape>();
   popup.imgSelectPinkHightLight =
-      Swatch(expanded, kPinkSwatch, 70).OnClick(HANDLER(popup, SelectedColorPink)).Get<Shape>();
+      Swatch(expanded, theme::kPinkHighlight, 70).OnClick(HANDLER(popup, SelectedColorPink)).Get<Shape>();
   popup.SelectColorExtend = expanded;
 }
 

@@ -13,6 +13,9 @@
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
+#include "ads/ad_moments.h"
+#include "ads/analytics/picture_analytics.h"
+#include "coloring2d/session/new_workbook_manager.h"
 
 namespace lumora {
 namespace {
@@ -26,8 +29,9 @@ bool IsIn(std::string_view scene) { return World::Get().SceneName() == scene; }
 
 void PopupWin::Init(std::shared_ptr<ISavedWorkData> savedWorkData) {
   m_savedWorkData = std::move(savedWorkData);
+  PictureAnalytics::ReportFinished();
   ShowPicture();
-  if (!IsIn(k3DScene)) Tweens::DelayedCall(this, kReplayDelay, [this] { PlayReplay(); }).Unscaled();
+  if (IsIn(k2DScene)) Tweens::DelayedCall(this, kReplayDelay, [this] { PlayReplay(); }).Unscaled();
   DataManager::Instance().GetImages(/*force=*/false, {this, &PopupWin::Suggest});
 }
 
@@ -74,7 +78,9 @@ void PopupWin::CloseButtonClick() {
 
 void PopupWin::ReturnToMenu() {
   PlayTapSound();
+  AdMoments::ShowInterstitial("EndGame");
   if (IsIn(kHomeScene)) return PopupManager::Instance().CloseMe(*this);
+  if (IsIn(k2DScene)) NewWorkbookManager::Instance()->SaveWork(/*force=*/false);
   GameManager::Instance().StartGame(MainMenu::LastPage());
 }
 
@@ -86,10 +92,12 @@ void PopupWin::OnEnable() {
   particleHeartFly->Clear();
   SoundManager::Instance().PlaySoundOneShotButton(SoundType::END_GAME);
   GO_PopupConfirmReset->SetActive(false);
+  AdMoments::ShowCollapsibleBannerIfDue();
 }
 
 void PopupWin::ShowPicture() {
-  GO_Playback->node().SetActive(false);
+  GO_Playback->texture = nullptr;
+  m_view->node().SetActive(true);
   m_view->Clear();
   m_view->SetProgress(*m_savedWorkData);
   if (m_savedWorkData->ImageInfo.Is3D) return;
@@ -101,6 +109,8 @@ void PopupWin::ShowPicture() {
 
 void PopupWin::PlayReplay() {
   GO_FX->SetActive(m_savedWorkData->ImageInfo.IsGlitter == IsGlitter::Glitter);
+  GO_Playback->texture = NewWorkbookManager::Instance()->PlayVideo();
+  if (GO_Playback->texture) m_view->node().SetActive(false);
 }
 
 void PopupWin::Suggest(const ImagesInfo& catalogue) {
@@ -129,9 +139,11 @@ void PopupWin::OpenSuggestion(const ImageInfo& picture, bool needs_video) {
   if (!IsWithinReach(picture)) return;
   if (auto work = LastWorkOf(picture.Id)) {
     ContinueWork(std::move(work), MainMenuPage::Library);
-  } else if (!needs_video) {
-    OpenFromLibrary(picture, ImageOpenType::New);
+    return;
   }
+  const auto open = [picture] { OpenFromLibrary(picture, ImageOpenType::New); };
+  if (!needs_video) return open();
+  AdMoments::ShowRewarded("Picture_" + picture.Name, {this, open});
 }
 
 void PopupWin::WriteExport(const std::string& path, const Bytes& jpeg) {

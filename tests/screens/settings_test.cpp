@@ -1,0 +1,119 @@
+#include "data/preferences/game_data.h"
+#include "drive/open_cells.h"
+#include "engine/scene/world.h"
+#include "screens/settings/settings_popup.h"
+#include "support/game_test.h"
+#include "support/painting.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsTest : public GameTest {
+ protected:
+  // What a player notices while colouring all cells of the first colour.
+  struct Play {
+    bool sounds, vibrates, advances;
+    // A cell of the selected colour, before it is coloured.
+    Color32 highlight;
+  };
+
+  // Presses these in the settings, starts the game again and plays.
+  Play PlayAfter(const std::vector<std::string>& controls) {
+    Press("QuestionButtonClick");
+    for (const std::string& control : controls) Press(control);
+    Start();
+    OpenPicture(game(), "red_heart");
+
+    const int first = game().Look().selected;
+    std::vector<OpenCell> cells = ReachableCells();
+    std::erase_if(cells, [&](const OpenCell& cell) { return cell.number != first; });
+    const Image screen = game().Screenshot();
+    // Beside its number.
+    const IVec2 spot = cells.front().point - Vec2(10, 0);
+    for (const OpenCell& cell : cells) game().Tap(cell.point);
+    game().Wait(1);
+
+    const Play play{.sounds = !game().audio().music.empty() || !game().audio().effects.empty(),
+                    .vibrates = game().device().light_impacts > 0,
+                    .advances = game().Look().selected != first,
+                    .highlight = screen.At(spot.x, screen.height - spot.y)};
+    game().Back();
+    AwaitControl("QuestionButtonClick");
+    return play;
+  }
+};
+
+TEST_F(SettingsTest, EachChoiceSurvivesARestartAndTakesEffectInPlay) {
+  Start();
+  const Play usual = PlayAfter({});
+  EXPECT_TRUE(usual.sounds && usual.vibrates && usual.advances);
+  EXPECT_GT(usual.highlight.b, usual.highlight.r + 20);
+
+  const Play quiet = PlayAfter(
+      {"SoundButtonClick", "ColorAutoClick", "ExtendSelectColor", "SelectedColorPink"});
+  EXPECT_FALSE(quiet.sounds);
+  EXPECT_TRUE(quiet.vibrates);
+  EXPECT_FALSE(quiet.advances);
+  EXPECT_GT(quiet.highlight.r, quiet.highlight.b + 10);
+
+  const Play plain = PlayAfter({"SoundButtonClick", "VibrationButtonClick", "HighlightCellsClick"});
+  EXPECT_TRUE(plain.sounds);
+  EXPECT_FALSE(plain.vibrates);
+  EXPECT_NEAR(plain.highlight.r, plain.highlight.b, 8);
+
+  Press("QuestionButtonClick");
+  const SettingsPopup& panel = *World::Get().Find<SettingsPopup>();
+  EXPECT_GT(panel.m_soundsSwitcher->m_pointer->position.x, 0);
+  for (const auto& off : {panel.m_vibrationSwitcher, panel.m_ColorSwitcher, panel.m_highlightSwitcher}) {
+    EXPECT_LT(off->m_pointer->position.x, 0);
+  }
+  EXPECT_EQ(panel.imgHightLightSelected->color, panel.imgSelectPinkHightLight->color);
+}
+
+TEST_F(SettingsTest, TheMusicFollowsItsSwitchAtOnceAndTheLinksOpen) {
+  options_.size = {384, 512};
+  Start();
+  Press("QuestionButtonClick");
+  Press("SoundButtonClick");
+  EXPECT_EQ(game().audio().music, "");
+  Press("SoundButtonClick");
+  EXPECT_EQ(game().audio().music, "BG_MUSIC");
+
+  for (const char* link : {"TermsButtonClick", "PrivacyButtonClick", "MoreAppsButtonClick"}) {
+    game().Tap(link);
+  }
+  EXPECT_THAT(game().device().opened_urls,
+              ElementsAre("https://lumora.example/terms", "https://lumora.example/privacy",
+                          "https://store.example/store/apps/dev?id=lumora"));
+  Press("CloseButtonClick");
+  EXPECT_FALSE(game().Look().HasPopup("mainMenu_Setting"));
+}
+
+TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {
+  const auto read_through = [&] {
+    for (const char* button : {"Continue_1", "Continue_2", "StartButtonClick"}) Press(button);
+    EXPECT_FALSE(game().Look().HasPopup("tutorialPopup"));
+  };
+  Start(Player::Settled, [] { GameData::CountPlayPicture = 0; });
+  Press("picture:strawberry");
+  AwaitPopup("tutorialPopup");
+  read_through();
+  EXPECT_EQ(ColourCells(game(), 1), 1);
+
+  game().Back();
+  Press("QuestionButtonClick");
+  Press("Tutorial3DButtonClick");
+  EXPECT_TRUE(game().Look().Shows("Turn the model"));
+  read_through();
+
+  Press("TutorialButtonClick");
+  game().Back();
+  game().Wait(0.3f);
+  EXPECT_FALSE(game().Look().HasPopup("tutorialPopup"));
+  EXPECT_TRUE(game().Look().HasPopup("mainMenu_Setting"));
+}
+
+}  // namespace
+}  // namespace lumora
