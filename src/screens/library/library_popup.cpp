@@ -87,7 +87,7 @@ void LibraryPopup::DrawAction(const ImageInfo& imageInfo, const ImagePreview* pr
   if (m_lock || !IsWithinReach(imageInfo)) return;
   if (auto work = LastWorkOf(imageInfo.Id)) {
     m_lock = true;
-    ContinueWork(std::move(work), MainMenuPage::Library, {this, &LibraryPopup::OnOpenFailed});
+    ContinueFromLibrary(std::move(work), {this, &LibraryPopup::OnOpenFailed});
   } else if (preview && preview->AdsAvailable()) {
     m_bigPreview->Init(imageInfo, ImageOpenType::New, preview->Texture());
   } else {

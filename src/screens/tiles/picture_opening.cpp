@@ -5,6 +5,13 @@
 #include "data/server/internet_connection.h"
 
 namespace lumora {
+namespace {
+
+void DescribeAsFromLibrary(const ImageInfo& picture) {
+  PictureAnalytics::Describe("Library", ToString(picture.CateAsset), picture.Name);
+}
+
+}  // namespace
 
 bool IsWithinReach(const ImageInfo& picture) {
   return InternetConnection::IsAvailable() || DataManager::Instance().CheckLocalAsset(picture);
@@ -30,8 +37,13 @@ void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callb
                                         std::move(on_failure));
 }
 
+void ContinueFromLibrary(std::shared_ptr<ISavedWorkData> work, Callback<> on_failure) {
+  DescribeAsFromLibrary(work->ImageInfo);
+  ContinueWork(std::move(work), MainMenuPage::Library, std::move(on_failure));
+}
+
 void OpenFromLibrary(const ImageInfo& picture, ImageOpenType open_type, Callback<> on_failure) {
-  PictureAnalytics::Describe("Library", ToString(picture.CateAsset), picture.Name);
+  DescribeAsFromLibrary(picture);
   GameManager& game = GameManager::Instance();
   game.StartWorkbook(picture, open_type, MainMenuPage::Library, std::move(on_failure));
 }
