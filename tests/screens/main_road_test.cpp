@@ -2,8 +2,8 @@
 
 #include "app/game_manager.h"
 #include "data/content/data_manager.h"
-#include "data/storage/safe_paths.h"
 #include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
 #include "screens/export/free_image_saver.h"
 #include "screens/tiles/picture_opening.h"
 #include "screens/win/popup_win.h"

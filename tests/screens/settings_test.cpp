@@ -51,8 +51,8 @@ TEST_F(SettingsTest, EachChoiceSurvivesARestartAndTakesEffectInPlay) {
   EXPECT_TRUE(usual.sounds && usual.vibrates && usual.advances);
   EXPECT_GT(usual.highlight.b, usual.highlight.r + 20);
 
-  const Play quiet = PlayAfter(
-      {"SoundButtonClick", "ColorAutoClick", "ExtendSelectColor", "SelectedColorPink"});
+  const Play quiet =
+      PlayAfter({"SoundButtonClick", "ColorAutoClick", "ExtendSelectColor", "SelectedColorPink"});
   EXPECT_FALSE(quiet.sounds);
   EXPECT_TRUE(quiet.vibrates);
   EXPECT_FALSE(quiet.advances);
@@ -66,7 +66,8 @@ TEST_F(SettingsTest, EachChoiceSurvivesARestartAndTakesEffectInPlay) {
   Press("QuestionButtonClick");
   const SettingsPopup& panel = *World::Get().Find<SettingsPopup>();
   EXPECT_GT(panel.m_soundsSwitcher->m_pointer->position.x, 0);
-  for (const auto& off : {panel.m_vibrationSwitcher, panel.m_ColorSwitcher, panel.m_highlightSwitcher}) {
+  for (const auto& off :
+       {panel.m_vibrationSwitcher, panel.m_ColorSwitcher, panel.m_highlightSwitcher}) {
     EXPECT_LT(off->m_pointer->position.x, 0);
   }
   EXPECT_EQ(panel.imgHightLightSelected->color, panel.imgSelectPinkHightLight->color);

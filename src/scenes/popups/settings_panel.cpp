@@ -59,10 +59,12 @@ void BuildHighlightChoice(Ui group, SettingsPopup& popup) {
   popup.SelectColor = collapsed;
 
   const Ui expanded = row.Box("Choices").Hidden();
-  popup.imgSelectBlueHightLight =
-      Swatch(expanded, theme::kBlueHighlight, 198).OnClick(HANDLER(popup, SelectedColorBlue)).Get<Shape>();
-  popup.imgSelectPinkHightLight =
-      Swatch(expanded, theme::kPinkHighlight, 70).OnClick(HANDLER(popup, SelectedColorPink)).Get<Shape>();
+  popup.imgSelectBlueHightLight = Swatch(expanded, theme::kBlueHighlight, 198)
+                                      .OnClick(HANDLER(popup, SelectedColorBlue))
+                                      .Get<Shape>();
+  popup.imgSelectPinkHightLight = Swatch(expanded, theme::kPinkHighlight, 70)
+                                      .OnClick(HANDLER(popup, SelectedColorPink))
+                                      .Get<Shape>();
   popup.SelectColorExtend = expanded;
 }
 

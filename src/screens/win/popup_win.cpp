@@ -1,8 +1,11 @@
 #include "screens/win/popup_win.h"
 
+#include "ads/ad_moments.h"
+#include "ads/analytics/picture_analytics.h"
 #include "app/localization/localization_manager.h"
 #include "app/scene_names.h"
 #include "app/sound/sound_manager.h"
+#include "coloring2d/session/new_workbook_manager.h"
 #include "data/content/data_manager.h"
 #include "data/storage/game_paths_config.h"
 #include "engine/core/log.h"
@@ -13,9 +16,6 @@
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
-#include "ads/ad_moments.h"
-#include "ads/analytics/picture_analytics.h"
-#include "coloring2d/session/new_workbook_manager.h"
 
 namespace lumora {
 namespace {
