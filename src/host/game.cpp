@@ -11,8 +11,10 @@
 #include "engine/scene/world.h"
 #include "platform/audio.h"
 #include "platform/build_settings.h"
+#include "platform/camera/cameras.h"
 #include "platform/desktop_device.h"
 #include "platform/local/folder_gallery_saver.h"
+#include "platform/local/gallery_sheet.h"
 #include "platform/local/local_ad_mediation.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_banner_network.h"
@@ -22,7 +24,9 @@
 #include "platform/network/network.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "platform/workers.h"
 #include "scenes/device/ad_views.h"
+#include "scenes/device/gallery_sheet_look.h"
 #include "scenes/device/share_sheet_look.h"
 #include "scenes/scenes.h"
 
@@ -112,6 +116,9 @@ void Game::ProvideServices(const Options& options) {
   Provide<Sharing, SheetSharing>(ShareSheetLook());
   ProvideNetwork(options.offline);
   ProvideOnlineStandIns(folders.persistent);
+  Provide<Workers>();
+  ProvideCameras(options.camera);
+  Provide<GalleryPicker, SheetGalleryPicker>(GallerySheetLook());
 }
 
 void Game::DrawAndPresent() {

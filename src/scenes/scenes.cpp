@@ -13,6 +13,7 @@
 #include "scenes/launch/launch_scene.h"
 #include "scenes/map/event_screens.h"
 #include "scenes/map/map_scene.h"
+#include "scenes/photos/creation_popup_look.h"
 #include "scenes/popups/win_popup.h"
 #include "scenes/prompts/prompts.h"
 #include "scenes/rewards/reward_effects.h"
@@ -36,6 +37,7 @@ std::vector<Template> PopupTemplates() {
   all.push_back({"PopupRate", BuildRatePopup});
   all.push_back({"PopupNoInternet", BuildNoInternetPopup});
   all.push_back({"PopupAdsBreak", BuildAdsBreakPopup});
+  all.push_back({"PopupCreate", BuildCreationPopup});
   all.push_back({"PopupTutorial", BuildTutorial});
   all.push_back({"PopupTutorial3D", BuildTutorial3D});
   AddEventPopups(all);

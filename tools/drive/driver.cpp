@@ -11,6 +11,7 @@
 #include "platform/build_settings.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
+#include "platform/workers.h"
 #include "rewards/map/camera_map_event.h"
 
 namespace lumora {
@@ -43,6 +44,7 @@ Driver::Driver(const Options& options, const std::function<void()>& swap_service
 void Driver::Frame() {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrame);
   game_.RunFrame(kFrame);
+  Service<Workers>().Finish();
   // A real server does not follow the stepped clock.
   if (Service<Network>().HasOpenRequests()) std::this_thread::sleep_until(end);
 }

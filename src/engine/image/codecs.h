@@ -24,4 +24,7 @@ std::optional<Image> DecodeImage(ByteView file, const DecodeOptions& options = {
 Bytes EncodePng(const Image& image, Channels channels = Channels::Rgba);
 Bytes EncodeJpeg(const Image& image, int quality);
 
+// Whether EncodePng would give at most that many bytes. It encodes no more than it takes to know.
+bool FitsAsPng(const Image& image, Channels channels, size_t max_bytes);
+
 }  // namespace lumora

@@ -71,7 +71,9 @@ bool Read(const Reader& reader, ByteView& rest, size_t max_pixels, StoredImage& 
   return true;
 }
 
-bool Write(const Writer& writer, const Image& image, Channels channels, Bytes& file) {
+// Gives up once the file is longer than `max_bytes`.
+bool Write(const Writer& writer, const Image& image, Channels channels, Bytes& file,
+           size_t max_bytes = SIZE_MAX) {
   if (setjmp(png_jmpbuf(writer.png))) return false;
   png_set_write_fn(writer.png, &file, AppendBytes, [](png_structp) {});
   png_set_IHDR(writer.png, writer.info, image.width, image.height, 8,
@@ -79,9 +81,12 @@ bool Write(const Writer& writer, const Image& image, Channels channels, Bytes& f
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(writer.png, writer.info);
   if (channels == Channels::Rgb) png_set_filler(writer.png, 0, PNG_FILLER_AFTER);
-  for (int row = 0; row < image.height; ++row) png_write_row(writer.png, FileRow(image, row));
+  for (int row = 0; row < image.height; ++row) {
+    png_write_row(writer.png, FileRow(image, row));
+    if (file.size() > max_bytes) return false;
+  }
   png_write_end(writer.png, nullptr);
-  return true;
+  return file.size() <= max_bytes;
 }
 
 }  // namespace
@@ -100,6 +105,12 @@ Bytes EncodePng(const Image& image, Channels channels) {
     throw std::runtime_error("The image cannot be written as PNG");
   }
   return file;
+}
+
+bool FitsAsPng(const Image& image, Channels channels, size_t max_bytes) {
+  const Writer writer;
+  Bytes file;
+  return writer.info && Write(writer, image, channels, file, max_bytes);
 }
 
 }  // namespace lumora

@@ -65,6 +65,20 @@ Image Crop(const Image& image, int x, int y, int width, int height, Color32 outs
   });
 }
 
+Image CentreSquare(const Image& image) {
+  const int side = std::min(image.width, image.height);
+  return Crop(image, (image.width - side) / 2, (image.height - side) / 2, side, side);
+}
+
+Image OverWhite(Image image) {
+  for (Color32& c : image.pixels) {
+    if (c.a == 255) continue;
+    const auto blend = [&](int v) { return uint8_t(255 - ((255 - v) * c.a + 127) / 255); };
+    c = {blend(c.r), blend(c.g), blend(c.b), 255};
+  }
+  return image;
+}
+
 Image Rotate90(const Image& image, int quarter_turns) {
   const int w = image.width, h = image.height;
   switch (quarter_turns & 3) {
@@ -82,11 +96,15 @@ Image Mirror(const Image& image) {
 
 Image ResizeNearest(const Image& image, int width, int height) {
   if (image.pixels.empty()) return Image(width, height);
+  return ResizeNearest(image, {0, 0, image.width, image.height}, width, height);
+}
+
+Image ResizeNearest(const Image& image, PixelRect part, int width, int height) {
   const auto under = [](int64_t i, int64_t from, int64_t to) {
     return int((2 * i + 1) * from / (2 * to));
   };
   return Generate(width, height, [&](int x, int y) {
-    return image.At(under(x, image.width, width), under(y, image.height, height));
+    return image.At(part.x + under(x, part.width, width), part.y + under(y, part.height, height));
   });
 }
 

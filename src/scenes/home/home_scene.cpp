@@ -5,6 +5,7 @@
 #include "scenes/home/library_tab.h"
 #include "scenes/home/my_works_tab.h"
 #include "scenes/kit/pieces.h"
+#include "scenes/photos/photos_tab.h"
 #include "scenes/popups/settings_panel.h"
 #include "scenes/rewards/shop.h"
 #include "screens/menu/main_menu.h"
@@ -62,6 +63,7 @@ void BuildHomeScene(Node& scene) {
   menu.m_libraryPopup = BuildLibraryTab(tabs, root);
   menu.m_dailyPopup = BuildDailyTab(tabs, HANDLER(menu, OpenDailyArt));
   menu.m_myWorksPopup = BuildMyWorksTab(tabs);
+  menu.m_photosPopup = BuildPhotosTab(tabs, root);
 
   BuildTopBar(page, menu);
   BuildTabBar(page, menu);

@@ -3,6 +3,7 @@
 #include "ads/popup_ads_break.h"
 #include "coloring2d/screen/new_workbook.h"
 #include "engine/ui/input.h"
+#include "photos/creation/creation_popup.h"
 #include "rewards/map/event_popups.h"
 #include "screens/daily/get_name_script.h"
 #include "screens/framework/prefab_loader.h"
@@ -61,6 +62,10 @@ PopupShowEventGame& PopupManager::OpenPopupShowEventGame() {
 
 PopupClaimEvent& PopupManager::OpenPopupClaimEventGame() {
   return OpenFromTemplate<PopupClaimEvent>("PopupClaimEventGame", Hides3D::Yes);
+}
+
+CreationPopup& PopupManager::OpenCreationPopup() {
+  return OpenFromTemplate<CreationPopup>("PopupCreate", Hides3D::No);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

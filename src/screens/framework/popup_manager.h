@@ -6,6 +6,7 @@
 namespace lumora {
 
 class GetNameScript;
+class CreationPopup;
 class MainMenu;
 class PopupWin;
 class PopupAdsBreak;
@@ -27,6 +28,7 @@ class PopupManager : public Singleton<PopupManager> {
   NewWorkbook& OpenWorkbook();
   NewWorkbook3D& OpenWorkbook3D();
   GetNameScript& OpenDailyPopup();
+  CreationPopup& OpenCreationPopup();
   TutorialPopup& OpenTutorial();
   TutorialPopup& OpenTutorial3D();
   PopupWin& OpenPopupWin();

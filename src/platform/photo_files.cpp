@@ -1,0 +1,77 @@
+#include "platform/photo_files.h"
+
+#include <strings.h>
+
+#include <filesystem>
+
+#include "engine/image/codecs.h"
+#include "engine/image/transform.h"
+#include "platform/file_system.h"
+#include "platform/service.h"
+
+namespace lumora::PhotoFiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Room for what a phone's camera takes.
+constexpr size_t kMostPixels = size_t{8192} * 8192;
+
+std::optional<Image> Decode(const std::string& path, int thumbnail_side) {
+  try {
+    std::optional<Image> image =
+        DecodeImage(DiskFileSystem().Read(path), {kMostPixels, thumbnail_side});
+    if (image) return OverWhite(std::move(*image));
+  } catch (const FileError&) {
+    // To the player a file that is gone is no different from a damaged one.
+  }
+  return std::nullopt;
+}
+
+bool IsPhotoName(const fs::path& path) {
+  return std::ranges::any_of(std::array{".png", ".jpg", ".jpeg"}, [&](const char* extension) {
+    return strcasecmp(path.extension().c_str(), extension) == 0;
+  });
+}
+
+std::vector<std::string> NewestFirst(const std::string& folder) {
+  std::vector<std::pair<fs::file_time_type::duration, std::string>> by_age;
+  std::error_code walk_error, ignored;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
+                                         walk_error);
+  for (; !walk_error && entry != fs::end(entry); entry.increment(walk_error)) {
+    if (entry->path().filename().native().starts_with('.')) {
+      entry.disable_recursion_pending();
+    } else if (IsPhotoName(entry->path()) && entry->is_regular_file(ignored)) {
+      const fs::file_time_type written = entry->last_write_time(ignored);
+      if (!ignored) by_age.emplace_back(-written.time_since_epoch(), entry->path());
+    }
+  }
+  std::ranges::sort(by_age);
+  std::vector<std::string> paths;
+  for (auto& [age, path] : by_age) paths.push_back(std::move(path));
+  return paths;
+}
+
+}  // namespace
+
+std::optional<Image> Read(const std::string& path) { return Decode(path, 0); }
+
+ImageJob Load(std::string path) {
+  return Service<Workers>().Start([path = std::move(path)] { return Read(path); });
+}
+
+ImageJob LoadThumbnail(std::string path, int side) {
+  return Service<Workers>().Start([path = std::move(path), side] {
+    std::optional<Image> image = Decode(path, side);
+    if (image) image = CentreSquare(*image);
+    if (image && image->width > side) image = ResizeArea(*image, side, side);
+    return image;
+  });
+}
+
+JobPtr<std::vector<std::string>> List(std::string folder) {
+  return Service<Workers>().Start([folder = std::move(folder)] { return NewestFirst(folder); });
+}
+
+}  // namespace lumora::PhotoFiles
