@@ -56,9 +56,13 @@ void CameraController::MoveToPos(Vec2 pos) {
   Tweens::Move(m_camera->node(), {pos, kCameraDepth}, kGlideSeconds);
 }
 
-// The window may have changed its shape.
 void CameraController::Layout() {
-  if (cell_size_ > 0 && m_cameraSpace->WorldRect() != fitted_space_) InternalUpdate({0, 0});
+  if (cell_size_ == 0) return;
+  // The window may have changed its shape.
+  if (m_cameraSpace->WorldRect() != fitted_space_) InternalUpdate({0, 0});
+  const Rect open = uncovered_space->WorldRect();
+  m_camera->uncovered =
+      Rect::Between(Screen::FromCanvas(open.Min()), Screen::FromCanvas(open.Max())).Grown(1);
 }
 
 void CameraController::InternalUpdate(Vec2 cameraDeltaPos) {

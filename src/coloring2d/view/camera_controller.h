@@ -29,6 +29,8 @@ class CameraController : public Singleton<CameraController> {
   Ref<Camera> m_camera;
   // The part of the canvas between the bars.
   Ref<Node> m_cameraSpace;
+  // The same while the bars slide in.
+  Ref<Node> uncovered_space;
   // At zoom 1 the picture stays this far from the edges of that space, and clear of squares of
   // `corner_size` in its corners, where controls float.
   float margin = 0;

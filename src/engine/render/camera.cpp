@@ -73,7 +73,10 @@ void Camera::Gather(DrawList& list, RenderTarget* into) const {
   if (pixels.IsEmpty()) return;
   const Vec2 origin = into ? Vec2(0) : Vec2(Screen::Origin());
   const Rect placed = Rect::Between(origin + pixels.Min(), origin + pixels.Max());
-  const Rect clip = placed.Intersection(Rect::Between(origin, origin + SizeOf(into)));
+  Rect clip = placed.Intersection(Rect::Between(origin, origin + SizeOf(into)));
+  if (uncovered && !into) {
+    clip = clip.Intersection(Rect::Between(origin + uncovered->Min(), origin + uncovered->Max()));
+  }
   const Mat4 view_projection = ViewProjection(pixels);
   list.BeginPass({into, placed, clip, view_projection, background});
 

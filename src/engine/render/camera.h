@@ -31,6 +31,8 @@ class Camera : public Component {
   float far_plane = 1000;
   // In fractions of the screen or target; it may reach past their edges.
   Rect viewport{0, 0, 1, 1};
+  // In screen pixels: nothing is drawn outside it, which saves what opaque UI would cover.
+  std::optional<Rect> uncovered;
   // None leaves standing what earlier cameras drew.
   std::optional<Color> background;
   uint32_t culling_mask = ~0u;

@@ -13,6 +13,14 @@ constexpr float kToolRowHeight = 150;
 constexpr float kEdgeShadow = 18;
 constexpr float kSwatch = 112;
 
+// Narrows a full-width row to its buttons when they are few, which centres them.
+class HugsContent : public Component {
+  void Layout() override {
+    const float spare = node().parent()->Size().x - node().Get<ScrollView>()->content->Size().x;
+    node().size_delta.x = -std::max(spare, 0.f);
+  }
+};
+
 // An opaque bar that no finger passes.
 Ui Bar(Ui parent, std::string name) {
   return parent.Panel(theme::kPage).Named(std::move(name)).Blocking();
@@ -69,6 +77,7 @@ void BuildPalette(Ui bar, ColorsPanel& panel) {
   const Ui row = bar.Scroll(Axis::Horizontal).Bottom(kPaletteHeight, theme::kBannerHeight);
   // The selected swatch rises, so the row hangs a little low.
   row.Content().Down(12, -12).Line(Axis::Horizontal, 4, 26);
+  row.Add<HugsContent>();
   panel.scrollRect = row.Get<ScrollView>();
 
   const Ui pointer = bar.Box("ColorPointer").Hidden();

@@ -103,6 +103,7 @@ void BuildGame2DScene(Node& scene) {
       screen, camera, {.has_tool_row = true, .open_shop = HANDLER(screen, OpenPopupShop)});
   bars.work_area.Add<InputReceiver>();
   controller.m_cameraSpace = bars.picture_space;
+  controller.uncovered_space = bars.overlay;
   BuildBulb(bars.overlay, picture.m_highlightedGridRenderer->node());
   BuildGameRewards(screen, bars);
   session.m_videoWaiter = screen.m_videoWaiter = BuildPremiumCover(root);
