@@ -34,6 +34,7 @@ class Hash {
 
   void AddMaterial(const Material& material) {
     Add(std::hash<std::string>()(material.shader()));
+    Add(std::hash<std::string>()(material.keyword));
     for (const Material::Property& property : material.properties()) {
       Add(property.value);
       AddTexture(property.texture.get());

@@ -42,6 +42,9 @@ class Material {
   float GetFloat(std::string_view name) const;
   TexturePtr GetTexture(std::string_view name) const;
 
+  // Defined as a macro in the shader, for costly work that only some draws need: a software
+  // renderer runs both sides of a branch.
+  std::string keyword;
   bool blends = true;
   // Tests and writes depth, and draws only faces whose corners run clockwise on screen.
   bool solid = false;

@@ -12,7 +12,10 @@
 namespace lumora {
 namespace {
 
-constexpr char kPrelude[] = "#version 300 es\nprecision highp float;\n#line 1\n";
+std::string Prelude(const std::string& keyword) {
+  const std::string macro = keyword.empty() ? "" : "#define " + keyword + "\n";
+  return "#version 300 es\nprecision highp float;\n" + macro + "#line 1\n";
+}
 
 // "Custom/GreyTextureShader" gives "shaders/grey_texture_shader".
 std::string ResourceStem(const std::string& shader) {
@@ -25,8 +28,9 @@ std::string ResourceStem(const std::string& shader) {
   return stem;
 }
 
-void Attach(GLuint program, GLenum stage, const std::optional<Bytes>& file) {
-  const std::string source = kPrelude + std::string(file ? AsText(*file) : "#error no such file\n");
+void Attach(GLuint program, GLenum stage, const std::string& prelude,
+            const std::optional<Bytes>& file) {
+  const std::string source = prelude + std::string(file ? AsText(*file) : "#error no such file\n");
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -44,11 +48,12 @@ void Attach(GLuint program, GLenum stage, const std::optional<Bytes>& file) {
 
 class Program {
  public:
-  explicit Program(const std::string& shader) try {
-    const std::string stem = ResourceStem(shader);
+  Program(const std::string& shader, const std::string& keyword) try {
+    const std::string stem = ResourceStem(shader), prelude = Prelude(keyword);
     const auto vertex = Resources::Read(stem + ".vert");
-    Attach(gl_.Name(), GL_VERTEX_SHADER, vertex ? vertex : Resources::Read("shaders/default.vert"));
-    Attach(gl_.Name(), GL_FRAGMENT_SHADER, Resources::Read(stem + ".frag"));
+    Attach(gl_.Name(), GL_VERTEX_SHADER, prelude,
+           vertex ? vertex : Resources::Read("shaders/default.vert"));
+    Attach(gl_.Name(), GL_FRAGMENT_SHADER, prelude, Resources::Read(stem + ".frag"));
     Link();
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("shader " + shader + ": " + error.what());
@@ -121,8 +126,9 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 void UseMaterial(const Material& material, Texture* main_texture, const Mat4& matrix) {
   Programs& programs = PerRun<Programs>();
+  const std::string name = material.shader() + ' ' + material.keyword;
   Program& program =
-      programs.by_name.try_emplace(material.shader(), material.shader()).first->second;
+      programs.by_name.try_emplace(name, material.shader(), material.keyword).first->second;
   program.Use(material, main_texture, matrix, programs.clear);
   Switch(GL_BLEND, material.blends);
   Switch(GL_DEPTH_TEST, material.solid);

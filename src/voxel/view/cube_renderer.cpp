@@ -41,6 +41,7 @@ void CubeRenderer::Draw(const DrawContext& context) {
   material_.SetVector("_Facing", {facing, 0});
   material_.SetVector("_ViewPixels", {context.clip.Size(), 0, 0});
   if (!plain_) {
+    material_.keyword = cubes_->depth_fade > 0 ? "NUMBERS" : "";
     material_.SetFloat("_Blend", cubes_->depth_fade);
     material_.SetFloat("_Highlighted", float(cubes_->highlighted_number));
     material_.SetColor("_HighlightColor", cubes_->highlight_color);
