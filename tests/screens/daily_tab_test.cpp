@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/game_manager.h"
+#include "coloring2d/palette/colors_panel.h"
+#include "screens/tiles/picture_tile.h"
+#include "support/game_test.h"
+#include "support/painting.h"
+#include "support/tls_server.h"
+#include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class DailyTabTest : public GameTest {
+ protected:
+  void OpenTab() {
+    Start();
+    Press("DailyButtonClick");
+  }
+
+  std::vector<std::string> InView(std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const Control& control : game().Look().controls) {
+      if (control.name.starts_with(prefix)) names.push_back(control.name);
+    }
+    return names;
+  }
+
+  static PictureTile& Tile(const std::string& control) {
+    return *ButtonsNamed(control).at(0)->node().Get<PictureTile>();
+  }
+
+  void AwaitLoaded(const std::string& control) {
+    AwaitControl(control);
+    ASSERT_TRUE(game().WaitUntil([&] { return Tile(control).Loaded(); }));
+  }
+};
+
+TEST_F(DailyTabTest, ShowsTheMonthSoFarAndAllOfTheOneBeforeButNoDecemberInJanuary) {
+  OpenTab();
+  EXPECT_THAT(InView("chip:"), ElementsAre("chip:February", "chip:March"));
+  EXPECT_THAT(InView("picture:").at(0), EndsWith("-2026-03-15"));
+  Press("chip:February");
+  EXPECT_THAT(InView("picture:").at(0), EndsWith("-2026-02-28"));
+
+  options_.now = DateTime::From(2027, 1, 2, 12);
+  OpenTab();
+  EXPECT_THAT(InView("chip:"), ElementsAre("chip:January"));
+  EXPECT_THAT(InView("picture:"), ElementsAre(EndsWith("-01-02"), EndsWith("-01-01")));
+}
+
+TEST_F(DailyTabTest, APictureOpensShowsItsProgressAndContinuesWithoutANetwork) {
+  OpenTab();
+  const std::string today = InView("picture:").at(0);
+  AwaitLoaded(today);
+  game().Tap(today);
+  AwaitPicture(game());
+  ColourCells(game(), 4);
+  const auto left = ColorsPanel::Instance().CellsLeft();
+  game().Back();
+  AwaitLoaded(today);
+  EXPECT_TRUE(game().Look().HasPopup("mainMenu_dailyTab"));
+  EXPECT_TRUE(Tile(today).m_view->m_image->material->GetTexture("_ResTex"));
+  EXPECT_EQ(GameManager::Instance().SavedWorksList().GetDailyImages().size(), 1u);
+
+  game().SetOnline(false);
+  AwaitControl("RetryConnect");
+  game().Tap(today);
+  AwaitPicture(game());
+  EXPECT_EQ(ColorsPanel::Instance().CellsLeft(), left);
+}
+
+TEST_F(DailyTabTest, TheNoInternetPanelGoesByItselfAndTheListComes) {
+  options_.offline = true;
+  OpenTab();
+  EXPECT_TRUE(game().Look().Shows("No internet connection"));
+  game().SetOnline(true);
+  game().Wait(2.5f);
+  EXPECT_FALSE(game().Look().Shows("No internet connection"));
+  AwaitLoaded(InView("picture:").at(0));
+}
+
+TEST_F(DailyTabTest, APictureThatHasNotArrivedOrCannotBeStoredDoesNotOpen) {
+  TlsServer server;
+  const auto record = [&](const std::string& name, int day) {
+    return fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
+                       name, day, server.Url("/" + name));
+  };
+  server.Serve("/api/v1/daily-images", {fmt::format(R"({{"data":[{},{},{}]}})", record("owl", 3),
+                                                    record("lost", 12), record("soon", 16))});
+  server.Serve("/owl", {ReadText(ShareDir() + "/pack/daily/01.png")});
+  options_.server = server.Host();
+  options_.ca_file = server.CaFile();
+  OpenTab();
+  AwaitLoaded("picture:owl");
+  EXPECT_THAT(InView("picture:"), ElementsAre("picture:lost", "picture:owl"));
+
+  const std::string owl_file = PicturePath(GamePathsConfig::Get().DailyImagesPath, "owl");
+  std::filesystem::create_directory(owl_file);
+  Press("picture:lost");
+  Press("picture:owl");
+  EXPECT_EQ(game().Look().scene, "Home");
+  EXPECT_TRUE(GameManager::Instance().SavedWorksList().GetDailyImages().empty());
+
+  std::filesystem::remove(owl_file);
+  game().Tap("picture:owl");
+  AwaitPicture(game());
+}
+
+}  // namespace
+}  // namespace lumora

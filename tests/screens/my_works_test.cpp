@@ -1,0 +1,102 @@
+#include "app/game_manager.h"
+#include "coloring2d/palette/colors_panel.h"
+#include "screens/tiles/picture_tile.h"
+#include "support/game_test.h"
+#include "support/painting.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MyWorksTest : public GameTest {
+ protected:
+  enum SheetButton { kCancel, kDelete, kNew, kContinue };
+
+  void LeavePicture() {
+    game().Back();
+    AwaitControl("MyWorkButtonClick");
+    game().Wait(0.3f);
+  }
+
+  // Gives how many cells are left.
+  int Begin(const std::string& id, int cells) {
+    OpenPicture(game(), id);
+    ColourCells(game(), cells);
+    const int left = CellsLeft();
+    LeavePicture();
+    return left;
+  }
+
+  static int CellsLeft() { return ColorsPanel::Instance().CellsLeft().value(); }
+
+  std::vector<std::string> WorksInView() {
+    std::vector<std::string> ids;
+    for (const Control& control : game().Look().controls) {
+      if (control.name.starts_with("work:")) ids.push_back(control.name.substr(5));
+    }
+    return ids;
+  }
+
+  void Choose(SheetButton choice) {
+    const Button& button = *ButtonsNamed("OnButtonClick").at(choice);
+    game().Tap(PointReaching(button).value());
+  }
+};
+
+TEST_F(MyWorksTest, ListsReadableWorksNewestFirstAndContinuesThem) {
+  Start();
+  Press("MyWorkButtonClick");
+  EXPECT_TRUE(game().Look().Shows("Nothing in progress"));
+  const int left = Begin("strawberry", 3);
+  Begin("fox", 1);
+  Begin("tulip", 1);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  WriteText(saves.GetPathToSave(saves.LastSaveOfImageId("tulip").value()), "damaged");
+
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(WorksInView(), ElementsAre("fox", "strawberry"));
+  EXPECT_TRUE(ButtonsNamed("work:fox")[0]->node().Get<PictureTile>()->Loaded());
+  Press("SelectListComplete");
+  EXPECT_THAT(WorksInView(), IsEmpty());
+  EXPECT_TRUE(game().Look().Shows("No finished pictures yet"));
+
+  Press("SelectListInProgress");
+  game().Tap("work:strawberry");
+  AwaitPicture(game());
+  EXPECT_EQ(CellsLeft(), left);
+  EXPECT_EQ(GameManager::Instance().gameLogEvent.mode, "MyWork");
+  FinishPicture(game());
+  Press("ReturnToMenu");
+  AwaitPopup("mainMenu_worksTab");
+  game().Wait(0.3f);
+  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+  Press("SelectListComplete");
+  EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
+}
+
+TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
+  Start();
+  const int left = Begin("strawberry", 3);
+  Press("MyWorkButtonClick");
+
+  Press("DrawButtonClick");
+  EXPECT_FALSE(ButtonsNamed("OnButtonClick").at(kDelete)->interactable);
+  Choose(kCancel);
+  Press("DrawButtonClick");
+  game().Back();
+  game().Wait(0.5f);
+  EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
+
+  for (const auto& [choice, cells] : {std::pair{kContinue, left}, {kNew, left + 3}}) {
+    Press("DrawButtonClick");
+    Choose(choice);
+    AwaitPicture(game());
+    EXPECT_EQ(CellsLeft(), cells);
+    LeavePicture();
+  }
+}
+
+}  // namespace
+}  // namespace lumora
