@@ -1,16 +1,16 @@
 #include <filesystem>
 
 #include "app/serializer/serializer.h"
+#include "coloring2d/palette/colors_panel.h"
 #include "data/puzzle/level_progress_control.h"
 #include "data/puzzle/puzzle_days.h"
+#include "drive/open_cells.h"
 #include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "scenes/kit/theme.h"
 #include "screens/daily/daily_game.h"
 #include "support/game_test.h"
 #include "support/painting.h"
-#include "scenes/kit/theme.h"
-#include "engine/scene/world.h"
-#include "drive/open_cells.h"
-#include "coloring2d/palette/colors_panel.h"
 
 namespace lumora {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
+#include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
 #include "support/tls_server.h"
-#include "data/storage/game_paths_config.h"
-#include "data/storage/safe_paths.h"
 
 namespace lumora {
 namespace {

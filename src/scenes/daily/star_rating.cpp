@@ -21,15 +21,15 @@ void BuildStarRating(Node& scene) {
   canvas.Add<Canvas>(kOverThePopups);
   auto& rating = canvas.Add<DailyGame>();
 
-  const Ui plate = canvas.Pill(theme::kAction).Shadowed().Size(620, 160).At(Anchor::Top, 0, 100);
+  const Ui plate = canvas.Pill(theme::kAction).Shadowed().Size(580, 140).At(Anchor::Top, 0, 90);
   plate.Named("Stars").Hidden();
   PopsUp(plate, 0.25f).Play(DailyGame::kAppear);
   rating.OnSequenceShown.Add(&rating, [plate] { plate.node().SetActive(true); });
 
   for (int star = 0; star < DailyGame::kStars; ++star) {
-    const Ui place = plate.Box().At(Anchor::Center, float(star - 1) * 160);
-    rating.emptyStarsArray[star] = PopsUp(place.Icon("star", 140, kWhite.WithAlpha(0.3f)), 0.5f);
-    const Ui earned = place.Icon("star", 148, theme::kReward).Named("EarnedStar").Hidden();
+    const Ui place = plate.Box().At(Anchor::Center, float(star - 1) * 150);
+    rating.emptyStarsArray[star] = PopsUp(place.Icon("star", 122, kWhite.WithAlpha(0.3f)), 0.5f);
+    const Ui earned = place.Icon("star", 128, theme::kReward).Named("EarnedStar").Hidden();
     PopsUp(earned, 0.3f).Play(DailyGame::kAppear);
     rating.fullStarsArray[star] = earned;
   }

@@ -23,7 +23,7 @@ void BuildActionSheet(Node& scene) {
 
   const float height =
       2 * kPadding + theme::kButtonHeight + kPitch * (std::size(kButtonColors) - 1);
-  const Ui card = canvas.Card().Bottom(height, theme::kBannerHeight + theme::kMargin);
+  const Ui card = canvas.Card().Bottom(height, theme::kBannerHeight + 16);
   card.Across(theme::kMargin).Blocking();
 
   for (int place = 0; place < int(std::size(kButtonColors)); ++place) {
