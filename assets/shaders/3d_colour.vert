@@ -79,6 +79,6 @@ void main() {
   v_place = vec4(reach * size, PlaceInSheet(number, normal, offset));
   v_light = Light(normal) * mix(0.76, 1.0, data.z);
   v_color = vec4(base, edges);
-  v_face = vec4(size * 0.5, ink, float(Luminance(base) < 0.58));
+  v_face = vec4(size * 0.5, ink, float(Luminance(base) < 0.63));
   gl_Position = _Matrix * vec4(center + offset, 1.0);
 }
