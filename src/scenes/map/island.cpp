@@ -184,13 +184,13 @@ void BuildStop(Ui land, PopupMapEvent& map, const island::Stop& stop) {
   element.GO_Done = done;
 }
 
-Ui Twinkles(Ui area, float per_second, Between size, std::vector<Color> colors) {
-  area.Add<ParticleSystem>(ParticleStyle{.per_second = per_second,
+Ui Twinkles(Ui area) {
+  area.Add<ParticleSystem>(ParticleStyle{.per_second = 7,
                                          .loops = true,
                                          .lifetime = {0.9f, 1.5f},
-                                         .size = size,
+                                         .size = {50, 90},
                                          .twinkles = true,
-                                         .colors = std::move(colors),
+                                         .colors = {theme::kReward, kWhite},
                                          .texture = Sprites::Icon("auto_awesome")});
   return area;
 }
@@ -212,9 +212,9 @@ void BuildGift(Ui land, PopupMapEvent& map) {
   const Ui lock = box.Disc(92, theme::kCard).Shadowed().At(Anchor::BottomRight, 24, 30);
   lock.Icon("lock", 56, theme::kQuietText);
   const Ui trophy = button.Emoji("🏆", 270).At(Anchor::Center, 0, -55);
-  const Ui invitation = button.Pill(theme::kAction).Size(280, 80).At(Anchor::Top, 0, 100);
-  invitation.Label("Open me", theme::kLabel, kWhite).Across(16);
-  const Ui glitter = Twinkles(button.Box(), 7, {50, 90}, {theme::kReward, kWhite});
+  const Ui glitter = Twinkles(button.Box());
+  const Ui invitation = button.Pill(theme::kCard).Size(280, 80).At(Anchor::Top, 0, 100);
+  invitation.Label("Open me", theme::kHeading, theme::kAction).Across(16);
   SetDepth(root, kSigns);
 
   const auto state = [=, &shaker](bool due, bool taken) {
