@@ -67,6 +67,8 @@ void CameraPlugin::FixedUpdate() {
     if (!texture) texture = Texture::Make({});
     texture->SetImage(CentreSquare(webcamTexture->Frame()));
   }
+  // Goes on with another camera, or says that there is none.
+  if (webcamTexture->IsLost()) return Init();
   if (!texture) return;
   orient = -webcamTexture->RotationAngle();
   OnUpdateTexture(texture, orient);

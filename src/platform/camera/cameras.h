@@ -23,6 +23,8 @@ class CameraStream {
   virtual bool Poll() = 0;
   // Without pixels until the first one has come.
   virtual const Image& Frame() const = 0;
+  // The camera was unplugged, as the last Poll found.
+  virtual bool IsLost() const { return false; }
   // The degrees by which a frame must be turned clockwise to stand upright.
   virtual int RotationAngle() const { return 0; }
 };

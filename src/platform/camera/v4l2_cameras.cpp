@@ -6,12 +6,19 @@
 #include <linux/videodev2.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/core/bytes.h"
 
 namespace lumora {
 namespace {
+
+// Frames are converted on the main thread, and a picture has a hundred cells a side at most. The
+// driver takes its nearest size.
+constexpr int kWantedWidth = 640;
+constexpr int kWantedHeight = 480;
 
 class OpenDevice {
  public:
@@ -51,20 +58,24 @@ class V4l2Stream : public CameraStream {
   explicit V4l2Stream(const std::string& path) : device_(path) {
     v4l2_format format{};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (!device_.Ask(VIDIOC_G_FMT, &format)) Fail(path);
+    format.fmt.pix.width = kWantedWidth;
+    format.fmt.pix.height = kWantedHeight;
     format.fmt.pix.pixelformat = V4L2_PIX_FMT_RGB24;
     if (!device_.Ask(VIDIOC_S_FMT, &format)) Fail(path);
     if (format.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24) Fail(path, ENOTSUP);
     width_ = int(format.fmt.pix.width);
     height_ = int(format.fmt.pix.height);
     row_bytes_ = std::max(format.fmt.pix.bytesperline, format.fmt.pix.width * 3);
-    buffer_.resize(row_bytes_ * height_);
+    // With less room than the driver's own figure, the rest of a frame would begin the next one.
+    buffer_.resize(std::max<size_t>(FrameBytes(), format.fmt.pix.sizeimage));
     // The first read starts the camera, and tells when another program holds it.
     if (Read() < 0 && errno != EAGAIN) Fail(path);
   }
 
   bool Poll() override {
-    if (Read() != ssize_t(buffer_.size())) return false;
+    const ssize_t count = Read();
+    is_lost_ = count < 0 && errno == ENODEV;
+    if (count < ssize_t(FrameBytes())) return false;
     if (frame_.pixels.empty()) frame_ = Image(width_, height_);
     for (int y = 0; y < height_; ++y) {
       const uint8_t* rgb = &buffer_[(height_ - 1 - y) * row_bytes_];
@@ -74,11 +85,13 @@ class V4l2Stream : public CameraStream {
   }
 
   const Image& Frame() const override { return frame_; }
+  bool IsLost() const override { return is_lost_; }
 
  private:
   [[noreturn]] static void Fail(const std::string& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), path);
   }
+  size_t FrameBytes() const { return row_bytes_ * height_; }
   ssize_t Read() { return v4l2_read(device_.fd(), buffer_.data(), buffer_.size()); }
 
   OpenDevice device_;
@@ -87,6 +100,7 @@ class V4l2Stream : public CameraStream {
   size_t row_bytes_ = 0;
   Bytes buffer_;
   Image frame_;
+  bool is_lost_ = false;
 };
 
 bool IsForbidden(const std::string& path) {
