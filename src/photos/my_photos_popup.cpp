@@ -1,6 +1,7 @@
 #include "photos/my_photos_popup.h"
 
 #include "ads/services/firebase_remote_config_manager.h"
+#include "engine/core/letter_case.h"
 #include "photos/creation/creation_popup.h"
 #include "screens/framework/popup_manager.h"
 
@@ -16,10 +17,8 @@ void MyPhotosPopup::StartCreating() {
 }
 
 void MyPhotosPopup::NewImageButtonClick(const PhotoInfo& photoInfo, ImageOpenType imageOpenType) {
-  std::string source = ToString(photoInfo.Source);
-  for (char& letter : source) letter = char(std::tolower(letter));
-  GameManager::Instance().StartWorkbook(ImageInfo(photoInfo.Id, source, TypeImage::Photo),
-                                        imageOpenType, MainMenuPage::Photos);
+  const ImageInfo picture(photoInfo.Id, ToLower(ToString(photoInfo.Source)), TypeImage::Photo);
+  GameManager::Instance().StartWorkbook(picture, imageOpenType, MainMenuPage::Photos);
 }
 
 // The back key leaves the tab from under its panel.

@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
+#include "data/content/data_manager.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "screens/tiles/picture_tile.h"
@@ -84,6 +85,19 @@ TEST_F(DailyTabTest, TheNoInternetPanelGoesByItselfAndTheListComes) {
   game().Wait(2.5f);
   EXPECT_FALSE(game().Look().Shows("No internet connection"));
   AwaitLoaded(InView("picture:").at(0));
+}
+
+TEST_F(DailyTabTest, PicturesLostToAnOutageComeWhenTheNetworkIsBack) {
+  Launch();
+  ASSERT_TRUE(game().WaitUntil([] { return DataManager::Instance().m_dailyImages.Count() > 0; }));
+  game().SetOnline(false);
+  game().Wait(5);
+  Press("DailyButtonClick");
+  const std::string today = InView("picture:").at(0);
+  ASSERT_FALSE(Tile(today).Loaded());
+
+  game().SetOnline(true);
+  AwaitLoaded(today);
 }
 
 TEST_F(DailyTabTest, APictureThatHasNotArrivedOrCannotBeStoredDoesNotOpen) {

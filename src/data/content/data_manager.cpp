@@ -85,15 +85,21 @@ Routine DataManager::GetDataDaily(Callback<const DailyImagesInfo&> on_list) {
     Log::Error("Lỗi kết nối hoặc lỗi giao thức: {}", request->error);
   } else if (auto list = ParseDailyReply(AsText(request->body))) {
     m_dailyImages = std::move(*list);
-    StartRoutine(DownloadDailyTextures(m_dailyImages.Images));
+    FetchMissingDailyTextures();
     on_list(m_dailyImages);
   }
+}
+
+void DataManager::FetchMissingDailyTextures() {
+  daily_downloads_.Stop();
+  daily_downloads_ = StartRoutine(DownloadDailyTextures(m_dailyImages.Images));
 }
 
 // The latest first, as the daily tab shows them.
 Routine DataManager::DownloadDailyTextures(std::vector<DailyImageInfo> pictures) {
   for (; !pictures.empty(); pictures.pop_back()) {
     const DailyImageInfo& picture = pictures.back();
+    if (FindDailyTexture(picture.Id)) continue;
     const WebRequestPtr request = Service<Network>().Get(picture.URL);
     co_await UntilDone(request);
     if (!request->Succeeded()) {

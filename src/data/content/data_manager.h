@@ -52,6 +52,8 @@ class DataManager : public Singleton<DataManager> {
   static std::string jsonURL();
   // Fetches the list and then, one by one, its textures. `on_list` runs only when a list came.
   Routine GetDataDaily(Callback<const DailyImagesInfo&> on_list = nullptr);
+  // Goes through the list again for the textures that have not come.
+  void FetchMissingDailyTextures();
   // Null until that picture has been downloaded.
   TexturePtr FindDailyTexture(const std::string& id) const;
 
@@ -70,6 +72,7 @@ class DataManager : public Singleton<DataManager> {
   Routine DownloadDailyTextures(std::vector<DailyImageInfo> pictures);
 
   std::optional<ImagesInfo> m_imagesInfo;
+  RoutineHandle daily_downloads_;
 };
 
 }  // namespace lumora

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/clock.h"
+#include "engine/core/letter_case.h"
 #include "platform/build_settings.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
@@ -38,8 +40,8 @@ std::vector<std::string> ReadTitles() {
 
 // "Red Panda" becomes "red-panda".
 std::string Slug(std::string title) {
-  for (char& letter : title) letter = letter == ' ' ? '-' : char(std::tolower(uint8_t(letter)));
-  return title;
+  std::ranges::replace(title, ' ', '-');
+  return ToLower(std::move(title));
 }
 
 Bytes DailyList() {

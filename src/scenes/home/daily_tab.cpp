@@ -21,18 +21,17 @@ PictureTile& BuildDayTile(Ui root) {
 }
 
 // A card with an emoji and two lines, and room for a button at its right.
-Ui Notice(Ui card, const std::string& emoji, std::string heading, std::string detail) {
+void FillStrip(Ui card, const std::string& emoji, std::string heading, std::string detail) {
   card.Emoji(emoji, 96).At(Anchor::Left, 90);
   card.Label(std::move(heading), theme::kHeading).Top(56, 24).Across(166, 270).Aligned(Align::Left);
   const Ui second = card.Label(std::move(detail), theme::kCaption, theme::kQuietText);
   second.Bottom(48, 26).Across(166, 270).Aligned(Align::Left);
-  return card;
 }
 
 void BuildPuzzleStrip(Ui root, Handler open_puzzle) {
   const Ui card = root.Card(theme::kSoftReward).Top(156, 8).Across(20);
   card.OnClick(std::move(open_puzzle)).Get<Button>().pressed_scale = 0.98f;
-  Notice(card, "🧩", "Daily puzzle", "Race the clock for three stars");
+  FillStrip(card, "🧩", "Daily puzzle", "Race the clock for three stars");
   card.Pill(theme::kReward).Size(210, 92).At(Anchor::Right, 137).Label("Play");
 }
 
@@ -46,7 +45,7 @@ Ui BuildLoading(Ui parent) {
 Ui BuildNoInternet(Ui parent, DailyProbe& probe) {
   const Ui panel = parent.Box("NoInternet").Hidden();
   const Ui state = EmptyState(panel, "📡", "No internet connection",
-                              "The daily pictures will appear when you are back online.");
+                              "The daily pictures will appear\nwhen you are back online.");
   state.At(Anchor::Center, 0, 70);
   state.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(400, 110).Bottom(110, -130);
   return panel;
@@ -54,7 +53,7 @@ Ui BuildNoInternet(Ui parent, DailyProbe& probe) {
 
 Ui BuildOfflineNotice(Ui parent, DailyProbe& probe) {
   const Ui card = parent.Card(theme::kSoftAction).Bottom(156, 20).Across(40).Blocking();
-  Notice(card, "📡", "No internet connection", "New pictures need a network");
+  FillStrip(card, "📡", "No internet connection", "New pictures need a network");
   card.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(210, 92).At(Anchor::Right, 137);
   return card.Named("OfflineNotice").Hidden();
 }

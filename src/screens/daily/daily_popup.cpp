@@ -5,6 +5,7 @@
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "engine/core/clock.h"
+#include "engine/core/letter_case.h"
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
@@ -50,6 +51,7 @@ void DailyPopup::Init(const DailyImagesInfo& imagesInfo) {
 
 void DailyPopup::OnStart() {
   DataManager::Instance().OnInternetAppeared.Add(m_grid.get(), &PreviewGrid::LoadIcons);
+  probe->OnRefetching.Add(m_grid.get(), &PreviewGrid::LoadIcons);
   probe->OnProbed.Add(this, &DailyPopup::OnProbed);
   SpawnMonthTabs();
 }
@@ -93,22 +95,24 @@ void DailyPopup::Bind(PictureTile& tile, int position) {
 
 void DailyPopup::OnImageClickHandler(const DailyImageInfo& record, const PictureTile& tile) {
   if (m_lock) return;
-  auto work = LastWorkOf(record.Id);
-  if (!work && !(tile.Loaded() && Store(record, *tile.Texture()))) return;
-
-  m_lock = true;
-  PictureAnalytics::Describe("Daily", record.DailySource, record.Name);
-  if (work) return ContinueWork(std::move(work), MainMenuPage::Daily);
-  GameManager::Instance().SavedWorksList().AddDailyImage(record);
-  NewImageButtonClick(record);
+  if (auto work = LastWorkOf(record.Id)) {
+    LoadButtonClick(std::move(work));
+  } else if (tile.Loaded() && Store(record, *tile.Texture())) {
+    GameManager::Instance().SavedWorksList().AddDailyImage(record);
+    NewImageButtonClick(record);
+  }
 }
 
 void DailyPopup::NewImageButtonClick(const DailyImageInfo& record) {
-  ImageInfo picture(record.Id, record.DailySource, TypeImage::Daily);
-  for (char& letter : picture.Source) letter = char(std::tolower(uint8_t(letter)));
-  // Its gift boxes are remembered by name, also when My works continues it.
-  picture.Name = record.Name;
+  m_lock = true;
+  PictureAnalytics::Describe("Daily", record.DailySource, record.Name);
+  const ImageInfo picture(record.Id, ToLower(record.DailySource), TypeImage::Daily);
   GameManager::Instance().StartWorkbook(picture, ImageOpenType::New, MainMenuPage::Daily);
+}
+
+void DailyPopup::LoadButtonClick(std::shared_ptr<ISavedWorkData> work) {
+  m_lock = true;
+  ContinueWork(std::move(work), MainMenuPage::Daily);
 }
 
 }  // namespace lumora

@@ -39,6 +39,7 @@ class DailyPopup : public MenuTab {
 
   void OnImageClickHandler(const DailyImageInfo& record, const PictureTile& tile);
   void NewImageButtonClick(const DailyImageInfo& record);
+  void LoadButtonClick(std::shared_ptr<ISavedWorkData> work);
 
   std::vector<DailyImageInfo> m_dailyImagesInfo;
   DailySource dailySource = DailySource::None;

@@ -5,8 +5,9 @@
 
 namespace lumora {
 
-// Asks the picture server every two seconds for as long as its node is shown, and fetches the daily
-// list while there is none. It is apart from the tab, whose routines end with every slide.
+// Asks the picture server every two seconds for as long as its node is shown, and fetches what an
+// outage left missing: the daily list or some of its pictures. It is apart from the tab, whose
+// routines end with every slide.
 class DailyProbe : public Component {
  public:
   // One more probe, now.
@@ -14,11 +15,16 @@ class DailyProbe : public Component {
 
   // Whether the server answered.
   Event<bool> OnProbed;
+  // The missing pictures have been asked for again.
+  Event<> OnRefetching;
 
  private:
-  void OnEnable() override { StartRoutine(KeepProbing()); }
+  void OnEnable() override;
   Routine KeepProbing();
   Routine Probe();
+
+  // By the last probe since the node was shown.
+  bool was_reached_ = false;
 };
 
 }  // namespace lumora

@@ -21,12 +21,10 @@ void MyWorkPreview::DrawButtonClick() {
 void MyWorkPreview::RequestPicture() {
   if (!m_swd) return;
   const ImageInfo& picture = m_swd->ImageInfo;
-  DataManager& data = DataManager::Instance();
-  switch (picture.TypeImage) {
-    case TypeImage::Image: return RequestPreview(picture, /*has_work=*/true, Answer());
-    case TypeImage::Daily: return data.GetDailyImageAsset(picture.Id, Answer());
-    case TypeImage::Photo: return data.GetPhotoAsset(picture.Id, Answer());
-    case TypeImage::MapEvent: return data.GetEventImageAsset(picture.Id, Answer());
+  if (picture.TypeImage == TypeImage::Image) {
+    RequestPreview(picture, /*has_work=*/true, Answer());
+  } else {
+    DataManager::Instance().GetPictureAsset(picture, Answer());
   }
 }
 
