@@ -115,12 +115,8 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
       mouse_ = ScreenPoint({event.button.x, event.button.y});
-      Input::Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Action::Down : Action::Up,
-                   .finger = kMouseFinger,
-                   .position = mouse_,
-                   .only_drags = event.button.button == SDL_BUTTON_RIGHT});
+      HandleMouseButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
       mouse_ = ScreenPoint({event.motion.x, event.motion.y});
@@ -142,9 +138,25 @@ void Window::Handle(const SDL_Event& event) {
   }
 }
 
+// The mouse is one finger, which belongs to the button that went down first.
+void Window::HandleMouseButton(int button, bool down) {
+  if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return;
+  if (held_button_ != (down ? 0 : button)) return;
+  held_button_ = down ? button : 0;
+  Input::Push({.kind = down ? Action::Down : Action::Up,
+               .finger = kMouseFinger,
+               .position = mouse_,
+               .only_drags = button == SDL_BUTTON_RIGHT});
+}
+
 void Window::HandleWindowChange(int change) {
   needs_redraw_ = true;
   Screen::SetWindowSize(DrawableSize(window_));
+  if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+    // The release of whatever is held now goes to another window.
+    held_button_ = 0;
+    Input::Push({Action::Cancel});
+  }
   if (change == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
   if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
       change == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -39,12 +39,15 @@ class Window {
   void Close();
   void SetIcon();
   void Handle(const SDL_Event& event);
+  void HandleMouseButton(int button, bool down);
   void HandleWindowChange(int change);
   Vec2 ScreenPoint(Vec2 window_units) const;
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   Vec2 mouse_{0};
+  // SDL's number of the mouse button that is the finger now, or 0.
+  int held_button_ = 0;
   bool wants_to_close_ = false;
   bool minimised_ = false;
   bool needs_redraw_ = true;

@@ -75,6 +75,21 @@ TEST_F(InputTest, ADragOnAButtonInAListScrollsAndDoesNotClick) {
   EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(InputTest, ACancelledFingerNeitherClicksNorDragsOn) {
+  const ScrollView& list = AddList();
+  Send(Kind::Down, {0, 0});
+  Send(Kind::Cancel, {0, 0});
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  Send(Kind::Move, {0, 300});
+  Send(Kind::Up, {0, 0});
+  EXPECT_EQ(list.Offset(), 0);
+  EXPECT_THAT(clicks, IsEmpty());
+
+  Tap({0, 0});
+  EXPECT_THAT(clicks, ElementsAre("row"));
+}
+
 TEST_F(InputTest, AListGlidesOnAfterAFlingAndComesToRestInsideItsEnds) {
   ScrollView& list = AddList();
   const auto fling = [&](float step) {

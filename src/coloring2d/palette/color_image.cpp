@@ -1,6 +1,7 @@
 #include "coloring2d/palette/color_image.h"
 
 #include "app/sound/sound_manager.h"
+#include "app/ui_extents.h"
 #include "coloring2d/session/workbook_model.h"
 
 namespace lumora {
@@ -54,7 +55,7 @@ void ColorImage::Pose(bool selected) {
 
 void ColorImage::Disable() {
   isDone = true;
-  m_image->color.a = kDoneAlpha;
+  UIExtents::SetAlpha(*m_image, kDoneAlpha);
   m_title->node().SetActive(false);
   tick->node().SetActive(true);
   btn->interactable = false;

@@ -40,12 +40,22 @@ Routine ReadPackedFile(std::string path, ServerConnector::BytesHandler handler,
   }
 }
 
+ImagesInfo LoadPackedCatalogue() {
+  try {
+    if (const std::optional<Bytes> text = ReadPacked(GamePathsConfig::ImagesFile)) {
+      return Serializer::LoadFromTextStream<ImagesInfo>(*text);
+    }
+    Log::Error("The packed catalogue is missing");
+  } catch (const SerializationError& error) {
+    Log::Error("The packed catalogue cannot be read: {}", error.what());
+  }
+  return {};
+}
+
 Routine ReadPackedCatalogue(ServerConnector::ListHandler handler) {
-  const std::string path = PackedPath(GamePathsConfig::ImagesFile);
-  DebugLogger::Log("Local stream asset: " + path);
+  DebugLogger::Log("Local stream asset: " + PackedPath(GamePathsConfig::ImagesFile));
   co_await NextFrame();
-  const ImagesInfo catalogue =
-      Serializer::LoadFromTextFile<ImagesInfo>(path).value_or(ImagesInfo());
+  const ImagesInfo catalogue = LoadPackedCatalogue();
   DebugLogger::Log("imagesInfo count = " + std::to_string(catalogue.Count()));
   handler(catalogue);
 }

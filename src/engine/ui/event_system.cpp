@@ -63,6 +63,7 @@ void EventSystem::Dispatch(const InputEvent& event) {
     switch (event.kind) {
       case InputEvent::Kind::Down: return Press(event);
       case InputEvent::Kind::Move: return Move(fingers_[event.finger], event.position);
+      case InputEvent::Kind::Cancel: fingers_[event.finger].may_click = false; [[fallthrough]];
       case InputEvent::Kind::Up:
         return Release(std::exchange(fingers_[event.finger], {}), event.position);
       case InputEvent::Kind::Wheel:

@@ -39,6 +39,12 @@ bool Apply(State& state, const InputEvent& event) {
   return true;
 }
 
+void CancelTouches(State& state) {
+  for (const Touch& touch : std::exchange(state.touches, {})) {
+    EventSystem::Current().Dispatch({Kind::Cancel, touch.finger, touch.position});
+  }
+}
+
 }  // namespace
 
 void Push(const InputEvent& event) {
@@ -59,7 +65,11 @@ void Process() {
   state.back = false;
   for (Touch& touch : state.touches) touch.delta = Vec2(0);
   for (const InputEvent& event : std::exchange(state.queue, {})) {
-    if (Apply(state, event)) EventSystem::Current().Dispatch(event);
+    if (event.kind == Kind::Cancel) {
+      CancelTouches(state);
+    } else if (Apply(state, event)) {
+      EventSystem::Current().Dispatch(event);
+    }
   }
 }
 

@@ -7,7 +7,8 @@
 namespace lumora {
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, Wheel, Back };
+  // `Cancel` lifts every finger where it is, without a click.
+  enum class Kind { Down, Move, Up, Cancel, Wheel, Back };
 
   Kind kind = Kind::Back;
   int finger = 0;
