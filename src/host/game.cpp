@@ -48,6 +48,9 @@ BuildSettings LoadSettings(const Options& options) {
   }
   if (!options.server.empty()) settings.server = options.server;
   if (!options.ca_file.empty()) settings.ca_file = options.ca_file;
+  if (settings.server.find_first_of("/ ") != std::string::npos) {
+    throw StartupError("give the server as HOST[:PORT], not as " + settings.server);
+  }
   return settings;
 }
 

@@ -82,6 +82,9 @@ TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
     EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("already running")));
   }
 
+  options_.server = "https://pictures.example/";
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
+
   options_.settings_file = data_ / "settings.json";
   for (const char* settings : {"[", R"({"server": 5})", R"({"sever": "x"})"}) {
     WriteText(options_.settings_file, settings);
@@ -101,6 +104,7 @@ TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {
   Press("picture:castle");
   const std::pair<const char*, const char*> failures[] = {
       {"tap picture:castle", "covered by Canvas/Screens/MainMenu/BigPreview/Dim"},
+      {"tap chip:Hobbies", "covered by Canvas/Screens/MainMenu/BigPreview/"},
       {R"(tap "no such thing")", "no such thing is absent"},
       {"tap 1 x", "not a number"},
       {"up 3", "not down"},

@@ -128,11 +128,16 @@ std::optional<Vec2> PointReaching(const Widget& widget, bool or_inside) {
 
 std::string WhatCovers(const Button& button) {
   if (!button.interactable) return "is disabled";
-  const Rect part = VisiblePart(button.node());
+  Rect part = VisiblePart(button.node());
+  // It could not be scrolled into view, because of whatever covers its list.
+  const ScrollView* list = button.node().GetInParents<ScrollView>();
+  if (part.IsEmpty() && list && !PointReaching(*list, /*or_inside=*/true)) {
+    part = VisiblePart(list->node());
+  }
   const Widget* hit = part.IsEmpty() ? nullptr : WidgetAt(Screen::FromCanvas(part.Center()));
   if (!hit) return "is off the screen";
-  return hit == &button ? "is out of reach while the game is paused"
-                        : "is covered by " + PathOf(hit->node());
+  return EventSystem::Current().Reaches(*hit) ? "is covered by " + PathOf(hit->node())
+                                              : "is out of reach while the game is paused";
 }
 
 CameraMapEvent* CameraOver(const Button& button) {
