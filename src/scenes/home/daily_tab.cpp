@@ -46,8 +46,9 @@ Ui BuildNoInternet(Ui parent, DailyProbe& probe) {
   const Ui panel = parent.Box("NoInternet").Hidden();
   const Ui state = EmptyState(panel, "📡", "No internet connection",
                               "The daily pictures will appear\nwhen you are back online.");
-  state.At(Anchor::Center, 0, 70);
-  state.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(400, 110).Bottom(110, -130);
+  // At full size it would leave a 3:4 screen no room for the button.
+  state.At(Anchor::Center, 0, 66).node().scale = {0.82f, 0.82f, 1};
+  panel.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(400, 110).At(Anchor::Center, 0, -226);
   return panel;
 }
 
