@@ -174,6 +174,10 @@ TEST_F(DailyPuzzleTest, WrongTapsOnAModelCostAStar) {
   game().Wait(2.6f);
   EXPECT_TRUE(game().Look().HasPopup("winPopup"));
   EXPECT_EQ(StarsSeen(), 2);
+
+  game().Back();
+  game().Wait(1);
+  EXPECT_EQ(StarsSeen(), 0) << "they would lie over the top bar";
 }
 
 }  // namespace

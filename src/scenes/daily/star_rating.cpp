@@ -2,6 +2,7 @@
 
 #include "scenes/kit/ui.h"
 #include "screens/daily/daily_game.h"
+#include "screens/framework/popup_manager.h"
 
 namespace lumora {
 namespace {
@@ -14,6 +15,15 @@ Animator& PopsUp(Ui part, float seconds) {
   return part.Add<Animator>().AddState(DailyGame::kAppear, {.seconds = seconds, .pose = grow});
 }
 
+// The plate takes the place of the end-of-picture popup's title, and would cover the top bar of the
+// game screen behind it.
+void ShowUntilThePopupCloses(Node& plate) {
+  plate.SetActive(true);
+  PopupManager::Instance().OnSceneHidden.Add(&plate, [&plate](bool covered) {
+    if (!covered) plate.SetActive(false);
+  });
+}
+
 }  // namespace
 
 void BuildStarRating(Node& scene) {
@@ -24,7 +34,7 @@ void BuildStarRating(Node& scene) {
   const Ui plate = canvas.Pill(theme::kAction).Shadowed().Size(580, 140).At(Anchor::Top, 0, 90);
   plate.Named("Stars").Hidden();
   PopsUp(plate, 0.25f).Play(DailyGame::kAppear);
-  rating.OnSequenceShown.Add(&rating, [plate] { plate.node().SetActive(true); });
+  rating.OnSequenceShown.Add(&rating, [plate] { ShowUntilThePopupCloses(plate.node()); });
 
   for (int star = 0; star < DailyGame::kStars; ++star) {
     const Ui place = plate.Box().At(Anchor::Center, float(star - 1) * 150);

@@ -48,7 +48,9 @@ Ui BuildNoInternet(Ui parent, DailyProbe& probe) {
                               "The daily pictures will appear\nwhen you are back online.");
   // At full size it would leave a 3:4 screen no room for the button.
   state.At(Anchor::Center, 0, 66).node().scale = {0.82f, 0.82f, 1};
-  panel.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(400, 110).At(Anchor::Center, 0, -226);
+  panel.PillButton("Retry", HANDLER(probe, RetryConnect))
+      .Size(400, 110)
+      .At(Anchor::Center, 0, -226);
   return panel;
 }
 

@@ -39,7 +39,7 @@ MenuTab& BuildPhotosTab(Ui tabs, Ui overlays) {
   column.PillButton("Create a picture", HANDLER(tab, StartCreating)).Bottom(theme::kButtonHeight);
 
   tab.PopupComingSoon =
-      Notice(overlays, "📸", "Coming soon", "Pictures from your own photos are on their way.",
+      Notice(overlays, "📸", "Coming soon", "Pictures from your own photos\nare on their way.",
              HANDLER(tab, HidePopupComingSoon));
   return tab;
 }
