@@ -30,6 +30,7 @@ class BenchGame {
  public:
   explicit BenchGame(Options options = {});
 
+  Driver& operator*() { return driver_; }
   Driver* operator->() { return &driver_; }
 
  private:
