@@ -85,6 +85,20 @@ void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& world, 
       {&mesh, 0, mesh.quads().size(), nullptr, &material, pass.view_projection * world, clip});
 }
 
+bool DrawList::CoverScreen(const Quad& quad, const Rect& clip) {
+  Pass pass = passes_.back().pass;
+  const bool is_upright = quad[0].position.x == quad[1].position.x;
+  const Rect covered = Bounds(quad).Grown(0.25f).Intersection(clip);
+  if (!pass.in_pixels || !is_upright || covered != pass.clip) return false;
+
+  for (FilledPass& earlier : passes_) {
+    if (!earlier.pass.target) earlier.batches.clear();
+  }
+  pass.clear = Color::From(quad[0].color);
+  BeginPass(pass);
+  return true;
+}
+
 uint64_t DrawList::Signature() const {
   Hash hash;
   for (const auto& [pass, batches] : passes_) {
@@ -97,9 +111,12 @@ uint64_t DrawList::Signature() const {
       hash.AddMaterial(*batch.material);
       hash.Add(batch.matrix);
       hash.Add(batch.clip);
+      if (batch.mesh) continue;
+      for (const Quad& quad : std::span(quads_).subspan(batch.first_quad, batch.quad_count)) {
+        hash.Add(quad);
+      }
     }
   }
-  for (const Quad& quad : quads_) hash.Add(quad);
   return hash.value();
 }
 

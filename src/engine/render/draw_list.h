@@ -31,6 +31,10 @@ class DrawList {
   void AddQuad(const Quad& quad, Texture* texture, const Material* material, const Rect& clip);
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& world, const Rect& clip);
 
+  // For a quad of one opaque colour. When it covers the whole screen, a clear takes the place of it
+  // and of all the window was to show behind it. Tells whether it did.
+  bool CoverScreen(const Quad& quad, const Rect& clip);
+
   // Equal for two lists that give the same image.
   uint64_t Signature() const;
   void Execute();

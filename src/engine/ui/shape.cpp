@@ -130,6 +130,8 @@ void Shape::Draw(const DrawContext& context) {
     Quad quad =
         MakeQuad(context.matrix, context.rect, Atlas::Get().SolidUv(), context.Tinted(bottom));
     quad[1].color = quad[2].color = context.Tinted(color);
+    const bool is_opaque = !bottom_color && quad[0].color.a == 255;
+    if (is_opaque && context.list->CoverScreen(quad, context.clip)) return;
     context.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context.clip);
   }
 }
