@@ -27,7 +27,9 @@ RATIO("A frame of the daily puzzle over its tab, in layers", 8) {
   return LayersAfter({"DailyButtonClick", "OpenDailyArt"});
 }
 
-RATIO("A frame of the shop over the menu, in layers", 8) { return LayersAfter({"ShopButtonClick"}); }
+RATIO("A frame of the shop over the menu, in layers", 8) {
+  return LayersAfter({"ShopButtonClick"});
+}
 
 RATIO("A frame of the tutorial over the settings, in layers", 8) {
   return LayersAfter({"QuestionButtonClick", "TutorialButtonClick"});

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/screen.h"
 #include "engine/renderer.h"
+#include "engine/scene/tween.h"
 #include "engine/scene/world.h"
 #include "platform/build_settings.h"
 #include "platform/network/network.h"
@@ -156,6 +157,8 @@ void Driver::ScrollIntoView(const std::string& name) {
   }
   ScrollView* list = buttons.back()->node().GetInParents<ScrollView>();
   if (!list || !PointReaching(*list, /*or_inside=*/true)) return;
+  // A list that is gliding somewhere by itself would take the control away again.
+  Tweens::Kill(list);
   const Vec2 away = buttons.back()->node().WorldRect().Center() - list->node().WorldRect().Center();
   list->ScrollTo(list->Offset() + (list->axis() == Axis::Vertical ? -away.y : away.x));
   Wait(kSettleSeconds);
