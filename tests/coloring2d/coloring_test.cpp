@@ -24,8 +24,8 @@ class ColoringTest : public PictureTest {
 };
 
 TEST(CellRules, TheDiscHoldsOnlyCellsToColourColumnByColumn) {
-  EXPECT_EQ(FillDisc(Image(9, 9, {1, 2, 3, 255}), {4, 4}).Vectors.size(), 37u);
-  EXPECT_EQ(FillDisc(Sketch({"gw.rr", "rfbrr"}), {0, 0}).ToString(), "0:0;0:1;2:0;3:0;3:1;");
+  EXPECT_EQ(CheckFillNeighbours(Image(9, 9, {1, 2, 3, 255}), {4, 4}).Vectors.size(), 37u);
+  EXPECT_EQ(CheckFillNeighbours(Sketch({"gw.rr", "rfbrr"}), {0, 0}).ToString(), "0:0;0:1;2:0;3:0;3:1;");
 }
 
 TEST(CellRules, TheFloodFollowsBrightnessThroughOpenCells) {
@@ -39,7 +39,7 @@ TEST(CellRules, TheFloodFollowsBrightnessThroughOpenCells) {
       {{"nnn", "nnn"}, {".n.", "..."}, "1:1;"},
   };
   for (const auto& [picture, progress, reached] : cases) {
-    EXPECT_EQ(MagicFlood(Sketch(picture), Sketch(progress), {1, 1}).ToString(), reached);
+    EXPECT_EQ(CheckMagicNeighbours1(Sketch(picture), Sketch(progress), {1, 1}).ToString(), reached);
   }
 }
 

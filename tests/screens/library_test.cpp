@@ -86,6 +86,21 @@ TEST_F(LibraryTest, AFingerThatStopsAFlingOpensNothing) {
   EXPECT_EQ(Library().m_grid->m_scrollRect->Offset(), stopped_at);
 }
 
+TEST_F(LibraryTest, TheBackKeyAndATabButtonInQuickSuccessionLeaveOneTabShown) {
+  Start();
+  for (int frames = 0; frames < 10; frames += 2) {
+    SCOPED_TRACE(frames);
+    game().Tap("MyWorkButtonClick");
+    game().Wait(float(frames) / 60);
+    game().Back();
+    game().Wait(float(frames) / 60);
+    Press("MyWorkButtonClick");
+    EXPECT_EQ(game().Look().popups.size(), 1u);
+    Press("LibraryButtonClick");
+    ASSERT_THAT(game().Look().popups, testing::ElementsAre("mainMenu_libraryTab"));
+  }
+}
+
 TEST_F(LibraryTest, WithoutACatalogueTheMenuStillWorks) {
   const TempDir empty_pack;
   options_.pack_dir = empty_pack.path();

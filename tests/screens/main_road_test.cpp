@@ -14,9 +14,11 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char kSmallPicture[] = "red_heart";
 
@@ -96,7 +98,10 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
   EXPECT_EQ(game().Look().left, cells - 20);
   Finish();
   EXPECT_THAT(game().audio().effects, Contains("END_GAME"));
-  EXPECT_THAT(SentEvents("Game").back(), testing::AllOf(HasSubstr("100%"), HasSubstr("Library")));
+  // Only starting a picture describes it, so a work continued after a restart goes unnamed.
+  EXPECT_THAT(SentEvents("Game"),
+              ElementsAre(AllOf(HasSubstr("< 30%"), HasSubstr("Library")),
+                          AllOf(HasSubstr("100%"), Not(HasSubstr("Library")))));
 
   // The time-lapse starts nearly blank and brings back the strokes of all three sittings.
   const Image picture = Win().m_view->picture()->image();
@@ -163,6 +168,16 @@ TEST_F(MainRoadTest, SaveSaysSoWhenItFails) {
 
   Press("ReturnToMenu");
   AwaitScene("Home");
+}
+
+TEST_F(MainRoadTest, AMessageDoesNotOutliveThePopup) {
+  Start();
+  FinishSmallPicture();
+  Press("SaveButtonClick");
+  Press("CloseButtonClick");
+  Press("OkButtonClick");
+  EXPECT_TRUE(game().Look().HasControl("SaveButtonClick"));
+  EXPECT_FALSE(game().Look().Shows("Saved to your gallery"));
 }
 
 TEST_F(MainRoadTest, OnlyPicturesNotBegunAreSuggestedAndALockedOneCostsAVideo) {

@@ -68,10 +68,12 @@ void ColorsPanel::AddButton(Color color) {
 void ColorsPanel::OnColorClick(ColorImage& button) {
   WorkbookModel::Instance().CurrentColorModel.UpdateColor(button.Color);
   m_colorPointer->UpdateColor(button);
-  // A colour that turns out to be finished may hand over to the next one here.
-  if (!source_->SelectColor(button.ColorIndex)) return;
+  const bool are_some_left = source_->SelectColor(button.ColorIndex);
+  // A colour that turned out to be finished may have handed over to the next one.
+  if (SelectedNumber() != button.ColorIndex) return;
   restColorIndicator->color = button.Color;
-  restColorPanel->Play("RestPanelDefaultAni");
+  restColorPanel->node().SetActive(are_some_left);
+  if (are_some_left) restColorPanel->Play("RestPanelDefaultAni");
 }
 
 void ColorsPanel::OnColorCount(Color color, int restColorCount) {
@@ -83,7 +85,6 @@ void ColorsPanel::OnColorCount(Color color, int restColorCount) {
   // Boosters colour other cells too, which is no reason to touch the label or the selection.
   if (*button == m_colorPointer->m_colorImage) {
     restLabel->text = std::to_string(restColorCount);
-    restColorPanel->node().SetActive(restColorCount > 0);
     if (restColorCount == 0 && isInit && GameData::ColorAuto) {
       FindTheNearestColor(button - listColorImages.begin());
     }
@@ -94,9 +95,9 @@ void ColorsPanel::OnColorCount(Color color, int restColorCount) {
 void ColorsPanel::OnPaintPixel(Color color) {
   const Ray ray = m_mainCamera->ScreenRay(Input::PointerPosition());
   if (isWorking3D) {
-    PlayPaintParticle(kPaintParticle3D, *m_mainCamera, color, ray.origin + ray.direction);
+    PlayParticle(kPaintParticle3D, *m_mainCamera, color, ray.origin + ray.direction);
   } else {
-    PlayPaintParticle(kPaintParticle2D, *m_mainCamera, color, {Vec2(ray.origin), kParticleDepth2D});
+    PlayParticle(kPaintParticle2D, *m_mainCamera, color, {Vec2(ray.origin), kParticleDepth2D});
   }
   VibrationManager::Instance().LightVibration();
 }

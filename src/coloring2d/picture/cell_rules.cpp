@@ -29,7 +29,7 @@ bool HasCellToColor(const Image& picture, int x, int y) {
 
 }  // namespace
 
-HistoryStep FillDisc(const Image& picture, ShortVector2 centre) {
+HistoryStep CheckFillNeighbours(const Image& picture, ShortVector2 centre) {
   HistoryStep disc;
   for (int dx = -kFillRadius; dx <= kFillRadius; ++dx) {
     for (int dy = -kFillRadius; dy <= kFillRadius; ++dy) {
@@ -41,7 +41,7 @@ HistoryStep FillDisc(const Image& picture, ShortVector2 centre) {
   return disc;
 }
 
-HistoryStep MagicFlood(const Image& picture, const Image& progress, ShortVector2 start) {
+HistoryStep CheckMagicNeighbours1(const Image& picture, const Image& progress, ShortVector2 start) {
   const int key = ColorKey(picture.At(start.X, start.Y));
   Image flooded = progress;
   const auto is_flooded = [&](int x, int y) { return ColorKey(flooded.At(x, y)) == key; };

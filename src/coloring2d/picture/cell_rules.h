@@ -16,9 +16,9 @@ constexpr bool IsSolid(Color32 texel) { return texel.a >= 230; }
 constexpr bool IsToColor(Color32 texel) { return IsSolid(texel) && texel != kBlankCell; }
 
 // The cells to colour in the fill booster's disc around a cell, column by column.
-HistoryStep FillDisc(const Image& picture, ShortVector2 centre);
+HistoryStep CheckFillNeighbours(const Image& picture, ShortVector2 centre);
 // The cells the magic wand reaches from a cell, in the order it spreads: that cell, and its
 // neighbours for as long as they are as bright as it is and not coloured so yet.
-HistoryStep MagicFlood(const Image& picture, const Image& progress, ShortVector2 start);
+HistoryStep CheckMagicNeighbours1(const Image& picture, const Image& progress, ShortVector2 start);
 
 }  // namespace lumora

@@ -55,7 +55,7 @@ void NumberColoring::BoosterAutoPaintColor() {
   AddHistoryStep({{*cell}});
 
   const Vec2 place = GetWorldPositionFromPixel2D({cell->X, cell->Y});
-  PlayPaintParticle(kPaintParticle2D, *m_mainCamera, cl, {place, kEffectDepth});
+  PlayParticle(kPaintParticle2D, *m_mainCamera, cl, {place, kEffectDepth});
   if (!std::exchange(Modes().isMoveCamAutoPaint, true)) m_cameraController->MoveToPos(place);
   CheckColor(cl);
   EndAction(cl);
@@ -93,14 +93,14 @@ void NumberColoring::EndAction(Color color) {
 void NumberColoring::BoosterFill(ShortVector2 cell) {
   SpawnBoosterEffect("BoosterFillAnim", mousePos).BoosterAnimPlay();
   Modes().SpendFill();
-  SpreadLater(cell, [this, cell] { return FillDisc(picture_->image(), cell); });
+  SpreadLater(cell, [this, cell] { return CheckFillNeighbours(picture_->image(), cell); });
 }
 
 void NumberColoring::BoosterMagic(ShortVector2 cell) {
   SpawnBoosterEffect("BoosterMagicAnim", mousePos).BoosterAnimMagicPlay();
   Modes().SpendMagic();
   SpreadLater(cell,
-              [this, cell] { return MagicFlood(picture_->image(), progress_->image(), cell); });
+              [this, cell] { return CheckMagicNeighbours1(picture_->image(), progress_->image(), cell); });
 }
 
 void NumberColoring::SpreadLater(ShortVector2 cell, std::function<HistoryStep()> reach) {

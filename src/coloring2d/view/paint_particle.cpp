@@ -6,7 +6,7 @@
 
 namespace lumora {
 
-void PlayPaintParticle(const std::string& name, const Camera& camera, Color color, Vec3 position) {
+void PlayParticle(const std::string& name, const Camera& camera, Color color, Vec3 position) {
   const Ref<Node> splash =
       ObjectPoolingManager::Instance().SpawnPooling(name, position, camera.node().rotation);
   const float view_height = camera.PixelRect().height / Screen::PixelsPerCanvasUnit();

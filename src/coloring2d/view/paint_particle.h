@@ -9,6 +9,6 @@ inline constexpr char kPaintParticle2D[] = "FX_Smoke_1";
 inline constexpr char kPaintParticle3D[] = "FX_Smoke3D_1";
 
 // A splash of that colour. It faces the camera, and is as large on screen at every zoom.
-void PlayPaintParticle(const std::string& name, const Camera& camera, Color color, Vec3 position);
+void PlayParticle(const std::string& name, const Camera& camera, Color color, Vec3 position);
 
 }  // namespace lumora

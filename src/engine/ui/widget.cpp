@@ -47,7 +47,9 @@ void Slider::OnDrag(const PointerEvent& event) {
 void Slider::Layout() {
   const float range = max_value - min_value;
   const float share = range > 0 ? Clamp01((value_ - min_value) / range) : 0;
-  if (fill) fill->anchor_max.x = share;
+  // A round fill narrower than it is high would stick out of its track's end as a sliver.
+  const Vec2 size = node().Size();
+  if (fill) fill->anchor_max.x = share > 0 ? std::max(share, fill->Size().y / size.x) : 0;
   if (handle) handle->anchor_min.x = handle->anchor_max.x = share;
 }
 

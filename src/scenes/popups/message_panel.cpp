@@ -12,7 +12,6 @@ Popup& BuildMessagePanel(Ui screen) {
   popup.m_blockPlane = panel.Box().OnClick(HANDLER(popup, Close)).Named("CloseMessage").Hidden();
   popup.m_messageOpenedPos = {0, -theme::kTopBarHeight / 2};
   popup.m_messageClosedPos = {0, 90};
-  popup.Init();
   return popup;
 }
 

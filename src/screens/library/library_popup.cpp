@@ -1,16 +1,21 @@
 #include "screens/library/library_popup.h"
-#include "engine/scene/tween.h"
-#include "rewards/map/event_popups.h"
 
 #include "ads/ad_moments.h"
 #include "app/scene_names.h"
 #include "data/content/data_manager.h"
+#include "engine/scene/tween.h"
+#include "rewards/map/event_popups.h"
 #include "screens/daily/daily_game.h"
 #include "screens/library/big_preview.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
 
 namespace lumora {
+namespace {
+
+constexpr float kAnnouncementDelay = 1;
+
+}  // namespace
 
 void LibraryPopup::Init(const ImagesInfo& imagesInfo) {
   m_images.clear();
@@ -36,12 +41,12 @@ void LibraryPopup::StartImageByWatchAds(const ImageInfo& imageInfo, ImageOpenTyp
 void LibraryPopup::LoadMapEvent() { World::Get().LoadScene(kMapScene); }
 
 void LibraryPopup::OnStart() {
-  DataManager::Instance().OnInternetAppeared.Add(m_grid.get(), &PreviewGrid::LoadIcons);
+  DataManager::Instance().OnInternetAppeared.Add(this, &LibraryPopup::OnInternetAppearedHandler);
   SpawnListItemCate();
 }
 
 void LibraryPopup::OnEnable() {
-  Tweens::DelayedCall(this, 1, PopupShowEventGame::AnnounceOnce).Unscaled();
+  Tweens::DelayedCall(this, kAnnouncementDelay, PopupShowEventGame::AnnounceOnce).Unscaled();
 }
 
 void LibraryPopup::SpawnListItemCate() {
@@ -85,14 +90,19 @@ void LibraryPopup::OnImageClickHandler(const ImageInfo& imageInfo,
 
 void LibraryPopup::DrawAction(const ImageInfo& imageInfo, const ImagePreview* preview) {
   if (m_lock || !IsWithinReach(imageInfo)) return;
-  if (auto work = LastWorkOf(imageInfo.Id)) {
-    m_lock = true;
-    ContinueFromLibrary(std::move(work), {this, &LibraryPopup::OnOpenFailed});
-  } else if (preview && preview->AdsAvailable()) {
-    m_bigPreview->Init(imageInfo, ImageOpenType::New, preview->Texture());
-  } else {
-    OpenNew(imageInfo, ImageOpenType::New);
-  }
+  if (auto work = LastWorkOf(imageInfo.Id)) return LoadButtonClick(std::move(work));
+  NewImageButtonClick(imageInfo, ImageOpenType::New, preview);
+}
+
+void LibraryPopup::LoadButtonClick(std::shared_ptr<ISavedWorkData> work) {
+  m_lock = true;
+  ContinueWork(std::move(work), MainMenuPage::Library, {this, &LibraryPopup::OnOpenFailed});
+}
+
+void LibraryPopup::NewImageButtonClick(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
+                                       const ImagePreview* preview) {
+  if (!preview || !preview->AdsAvailable()) return OpenNew(imageInfo, imageOpenType);
+  m_bigPreview->Init(imageInfo, imageOpenType, preview->Texture());
 }
 
 void LibraryPopup::OpenNew(const ImageInfo& imageInfo, ImageOpenType imageOpenType) {

@@ -37,6 +37,7 @@ class LibraryPopup : public MenuTab {
  private:
   void OnStart() override;
   void OnEnable() override;
+  void OnInternetAppearedHandler() { m_grid->LoadIcons(); }
 
   void SpawnListItemCate();
   void SelectCategory(CateAsset category);
@@ -45,6 +46,10 @@ class LibraryPopup : public MenuTab {
 
   void OnImageClickHandler(const ImageInfo& imageInfo, const ImagePreview& imagePreview);
   void DrawAction(const ImageInfo& imageInfo, const ImagePreview* preview);
+  void LoadButtonClick(std::shared_ptr<ISavedWorkData> work);
+  // A tile with the video lock leads to the enlarged preview first.
+  void NewImageButtonClick(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
+                           const ImagePreview* preview);
   void OpenNew(const ImageInfo& imageInfo, ImageOpenType imageOpenType);
   void OnOpenFailed();
 

@@ -51,11 +51,7 @@ void MainMenu::SendActiveScreenEvent() {
 bool MainMenu::Close() {
   if (ActionSheetWrapper::DismissIfShown()) return false;
   const bool on_my_works = m_currentPopup == m_myWorksPopup;
-  if (on_my_works || m_currentPopup == m_photosPopup) {
-    m_currentPopup->Close();
-    m_libraryPopup->DefferedOpen(kOpenDelay);
-    m_currentPopup = m_libraryPopup;
-  }
+  if (on_my_works || m_currentPopup == m_photosPopup) SwitchTo(*m_libraryPopup);
   if (!on_my_works) SystemToolsWrapper::Minimize();
   return false;
 }
@@ -155,6 +151,8 @@ void MainMenu::SwitchTo(MenuTab& tab) {
                        std::ranges::find(tabs, m_currentPopup, &Tab::page);
 
   using enum PopupOpenStyle;
+  // It may still be sliding out, and the end of that slide would call its opening off.
+  tab.FastClose();
   tab.Prepare();
   PopupManager::Instance().CloseMe(*m_currentPopup, onwards ? FromLeft : FromRight);
   m_currentPopup = tab;

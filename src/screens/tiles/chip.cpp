@@ -30,7 +30,7 @@ void Chip::Init(const std::string& label, Callback<> on_selected) {
 void Chip::Select() {
   PlayTapSound();
   ChipRow& row = *node().GetInParents<ChipRow>();
-  row.UnSelectAll();
+  row.UnSelectAllCategory();
   row.ScrollIntoView(*this);
   Show(true);
   on_selected_();
@@ -49,7 +49,7 @@ Chip& ChipRow::Add(const std::string& chip_template, const std::string& label,
   return chip;
 }
 
-void ChipRow::UnSelectAll() {
+void ChipRow::UnSelectAllCategory() {
   for (const Ref<Chip>& chip : chips_) chip->UnSelect();
 }
 

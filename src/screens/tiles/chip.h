@@ -29,7 +29,7 @@ class Chip : public Component {
 class ChipRow : public Component {
  public:
   Chip& Add(const std::string& chip_template, const std::string& label, Callback<> on_selected);
-  void UnSelectAll();
+  void UnSelectAllCategory();
   void ScrollIntoView(const Chip& chip);
 
   Ref<ScrollView> scroll;

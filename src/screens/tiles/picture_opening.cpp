@@ -5,13 +5,6 @@
 #include "data/server/internet_connection.h"
 
 namespace lumora {
-namespace {
-
-void DescribeAsFromLibrary(const ImageInfo& picture) {
-  PictureAnalytics::Describe("Library", ToString(picture.CateAsset), picture.Name);
-}
-
-}  // namespace
 
 bool IsWithinReach(const ImageInfo& picture) {
   return InternetConnection::IsAvailable() || DataManager::Instance().CheckLocalAsset(picture);
@@ -37,13 +30,8 @@ void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callb
                                         std::move(on_failure));
 }
 
-void ContinueFromLibrary(std::shared_ptr<ISavedWorkData> work, Callback<> on_failure) {
-  DescribeAsFromLibrary(work->ImageInfo);
-  ContinueWork(std::move(work), MainMenuPage::Library, std::move(on_failure));
-}
-
 void OpenFromLibrary(const ImageInfo& picture, ImageOpenType open_type, Callback<> on_failure) {
-  DescribeAsFromLibrary(picture);
+  PictureAnalytics::Describe("Library", ToString(picture.CateAsset), picture.Name);
   GameManager& game = GameManager::Instance();
   game.StartWorkbook(picture, open_type, MainMenuPage::Library, std::move(on_failure));
 }

@@ -27,8 +27,7 @@ int PlaceOfLastOpened(const auto& pictures) {
 void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page,
                   Callback<> on_failure = nullptr);
 
-// These two continue or start a catalogue picture as one picked in the library.
-void ContinueFromLibrary(std::shared_ptr<ISavedWorkData> work, Callback<> on_failure = nullptr);
+// Starts a catalogue picture as one picked in the library.
 void OpenFromLibrary(const ImageInfo& picture, ImageOpenType open_type,
                      Callback<> on_failure = nullptr);
 

@@ -37,9 +37,7 @@ void PreviewGrid::Fill(int count, Binder bind, int item_in_view) {
   empty_state->SetActive(count == 0);
 
   m_scrollRect->content->size_delta.y = m_delta + RowPitch() * float(RowCount());
-  const int row_in_view = item_in_view / kColumns;
-  m_scrollRect->ScrollTo(RowPitch() * float(row_in_view));
-  BindWindow();
+  ShowGroupIndex(item_in_view / kColumns);
 }
 
 void PreviewGrid::LoadIcons() {
@@ -51,9 +49,7 @@ bool PreviewGrid::Inited() const {
   return row && row->Loaded();
 }
 
-void PreviewGrid::OnCreate() {
-  m_scrollRect->OnScrolled.Add(this, [this](Vec2) { BindWindow(); });
-}
+void PreviewGrid::OnCreate() { m_scrollRect->OnScrolled.Add(this, [this](Vec2) { OnScrollRectScrolled(); }); }
 
 void PreviewGrid::Update() {
   m_blockPlane->SetActive(std::abs(m_scrollRect->Velocity().y) > kFastestTappableScroll);
@@ -62,12 +58,20 @@ void PreviewGrid::Update() {
 // Tiles are square.
 float PreviewGrid::RowPitch() const { return (node().Size().x - m_delta) / kColumns; }
 
+void PreviewGrid::ShowGroupIndex(int index) {
+  m_scrollRect->ScrollTo(RowPitch() * float(index));
+  OnScrollRectScrolled();
+}
+
 // The current row wanders from the top of the view to its bottom as the list is scrolled through,
 // so the window around it always covers the view.
-void PreviewGrid::BindWindow() {
+void PreviewGrid::OnScrollRectScrolled() {
   if (count_ == 0) return;
   const float depth = (1 - m_scrollRect->NormalizedPosition().y) * m_scrollRect->content->Size().y;
-  const int current = std::clamp(RoundToInt((depth - m_delta) / RowPitch()), 0, RowCount() - 1);
+  OnSelectIndexHandler(std::clamp(RoundToInt((depth - m_delta) / RowPitch()), 0, RowCount() - 1));
+}
+
+void PreviewGrid::OnSelectIndexHandler(int current) {
   if (std::exchange(m_currentGroupIndex, current) == current) return;
 
   const int first = std::max(current - kRowsAbove, 0);

@@ -49,7 +49,10 @@ class PreviewGrid : public Component {
 
   int RowCount() const { return (count_ + kColumns - 1) / kColumns; }
   float RowPitch() const;
-  void BindWindow();
+  void ShowGroupIndex(int index);
+  void OnScrollRectScrolled();
+  // Binds the rows around that one.
+  void OnSelectIndexHandler(int current);
   GroupOfPreviews* RowShowing(int index) const;
   GroupOfPreviews& SpareRow(int first, int last);
   void Bind(GroupOfPreviews& row, int index);

@@ -12,6 +12,7 @@ constexpr float kSlideSeconds = 0.3f;
 void Popup::Init() {
   m_messagePanel->SetAnchoredPosition(m_messageClosedPos);
   m_messagePanel->SetActive(false);
+  if (m_blockPlane) m_blockPlane->SetActive(false);
 }
 
 void Popup::Show(const std::string& text, float time) {

@@ -21,6 +21,9 @@ class Popup : public Component {
   Vec2 m_messageClosedPos{0};
 
  private:
+  // A message that was cut off by the closing of its screen would otherwise stay for good.
+  void OnEnable() override { Init(); }
+
   Routine ShowSequence();
   Routine CloseSequence();
   Routine Slide(Vec2 from, Vec2 to);
