@@ -25,7 +25,8 @@ class ColoringTest : public PictureTest {
 
 TEST(CellRules, TheDiscHoldsOnlyCellsToColourColumnByColumn) {
   EXPECT_EQ(CheckFillNeighbours(Image(9, 9, {1, 2, 3, 255}), {4, 4}).Vectors.size(), 37u);
-  EXPECT_EQ(CheckFillNeighbours(Sketch({"gw.rr", "rfbrr"}), {0, 0}).ToString(), "0:0;0:1;2:0;3:0;3:1;");
+  EXPECT_EQ(CheckFillNeighbours(Sketch({"gw.rr", "rfbrr"}), {0, 0}).ToString(),
+            "0:0;0:1;2:0;3:0;3:1;");
 }
 
 TEST(CellRules, TheFloodFollowsBrightnessThroughOpenCells) {

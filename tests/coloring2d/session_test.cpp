@@ -142,13 +142,13 @@ TEST_F(SessionTest, TheFirstPictureBringsTheTutorialAndTheSecondTheRatePrompt) {
   EXPECT_TRUE(game().Look().HasControl("Star_5"));
 }
 
-TEST_F(SessionTest, TheReplayPaintsTheHistoryInBatchesAndSkipsCellsOutsideThePicture) {
+TEST_F(SessionTest, TheReplayPaintsTheHistoryInBatchesAndEndsWholeThoughItIsDamaged) {
   StartWith({"r"});
   const Image picture(30, 21, {9, 9, 9, 255});
   const auto work = SaveOf(ImageInfo("other"), {});
   work->InitHistory();
   work->History2()->AddStep({{{-1, 0}, {30, 0}, {0, 21}}});
-  for (int i = 0; i < 630; ++i) work->History2()->AddStep({{{i % 30, i / 30}}});
+  for (int i = 0; i < 629; ++i) work->History2()->AddStep({{{i % 30, i / 30}}});
 
   ColoringVideo& video = *NewWorkbookManager::Instance()->m_coloringVideo;
   video.Init(Texture::Make(picture), *work);

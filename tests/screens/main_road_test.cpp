@@ -99,9 +99,8 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
   Finish();
   EXPECT_THAT(game().audio().effects, Contains("END_GAME"));
   // Only starting a picture describes it, so a work continued after a restart goes unnamed.
-  EXPECT_THAT(SentEvents("Game"),
-              ElementsAre(AllOf(HasSubstr("< 30%"), HasSubstr("Library")),
-                          AllOf(HasSubstr("100%"), Not(HasSubstr("Library")))));
+  EXPECT_THAT(SentEvents("Game"), ElementsAre(AllOf(HasSubstr("< 30%"), HasSubstr("Library")),
+                                              AllOf(HasSubstr("100%"), Not(HasSubstr("Library")))));
 
   // The time-lapse starts nearly blank and brings back the strokes of all three sittings.
   const Image picture = Win().m_view->picture()->image();

@@ -99,8 +99,9 @@ void NumberColoring::BoosterFill(ShortVector2 cell) {
 void NumberColoring::BoosterMagic(ShortVector2 cell) {
   SpawnBoosterEffect("BoosterMagicAnim", mousePos).BoosterAnimMagicPlay();
   Modes().SpendMagic();
-  SpreadLater(cell,
-              [this, cell] { return CheckMagicNeighbours1(picture_->image(), progress_->image(), cell); });
+  SpreadLater(cell, [this, cell] {
+    return CheckMagicNeighbours1(picture_->image(), progress_->image(), cell);
+  });
 }
 
 void NumberColoring::SpreadLater(ShortVector2 cell, std::function<HistoryStep()> reach) {

@@ -33,6 +33,13 @@ Routine ColoringVideo::Replay(TexturePtr picture, std::vector<HistoryStep> steps
     painted = 0;
     co_await NextFrame();
   }
+
+  // A history that has lost lines must not leave holes in the finished picture.
+  Image finished = picture->image();
+  for (Color32& texel : finished.pixels) {
+    if (!IsSolid(texel)) texel = kOpenCell;
+  }
+  texture_->SetImage(std::move(finished));
 }
 
 }  // namespace lumora

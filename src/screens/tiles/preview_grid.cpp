@@ -49,7 +49,9 @@ bool PreviewGrid::Inited() const {
   return row && row->Loaded();
 }
 
-void PreviewGrid::OnCreate() { m_scrollRect->OnScrolled.Add(this, [this](Vec2) { OnScrollRectScrolled(); }); }
+void PreviewGrid::OnCreate() {
+  m_scrollRect->OnScrolled.Add(this, [this](Vec2) { OnScrollRectScrolled(); });
+}
 
 void PreviewGrid::Update() {
   m_blockPlane->SetActive(std::abs(m_scrollRect->Velocity().y) > kFastestTappableScroll);

@@ -137,7 +137,8 @@ void PopupWin::Suggest(const ImagesInfo& catalogue) {
 
 void PopupWin::OpenSuggestion(const ImageInfo& picture, bool needs_video) {
   if (!IsWithinReach(picture)) return;
-  if (auto work = LastWorkOf(picture.Id)) return ContinueWork(std::move(work), MainMenuPage::Library);
+  if (auto work = LastWorkOf(picture.Id))
+    return ContinueWork(std::move(work), MainMenuPage::Library);
   const auto open = [picture] { OpenFromLibrary(picture, ImageOpenType::New); };
   if (!needs_video) return open();
   AdMoments::ShowRewarded("Picture_" + picture.Name, {this, open});
