@@ -7,6 +7,7 @@
 #include "app/scene_names.h"
 #include "app/services/deep_link_wrapper.h"
 #include "app/services/system_tools_wrapper.h"
+#include "app/sound/sound_manager.h"
 #include "coloring2d/session/new_workbook_manager.h"
 #include "data/content/data_manager.h"
 #include "data/preferences/game_data.h"
@@ -28,7 +29,11 @@ constexpr double kLongPauseSeconds = 10;
 
 }  // namespace
 
-void GameManager::StartGame(MainMenuPage page) { StartRoutine(OpenMenu(page)); }
+void GameManager::StartGame(MainMenuPage page) {
+  // The map's music plays on in its pictures, but must not follow the player into the menu.
+  if (page == MainMenuPage::MapEvent) SoundManager::Instance().PlayBackgroundMusic(SoundType::BG_MUSIC);
+  StartRoutine(OpenMenu(page));
+}
 
 void GameManager::StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                                 MainMenuPage page, Callback<> badHandler) {

@@ -4,6 +4,8 @@
 #include "app/game_manager.h"
 #include "data/preferences/game_data.h"
 #include "engine/render/screen.h"
+#include "platform/build_settings.h"
+#include "platform/service.h"
 #include "rewards/map/camera_map_event.h"
 #include "rewards/map/popup_map_event.h"
 #include "support/game_test.h"
@@ -134,6 +136,41 @@ TEST_F(MapEventTest, APictureLeftHalfDoneShowsInTheLibraryAndOpensAsNewOnceItsSa
   EnterMap();
   OpenStep(1);
   EXPECT_EQ(game().Look().left, all);
+}
+
+TEST_F(MapEventTest, TheMusicFollowsThePlace) {
+  const auto restarted_music = [&] {
+    Press("SoundButtonClick");
+    Press("SoundButtonClick");
+    return game().audio().music;
+  };
+  StartOnMap(0);
+  Press("OpenPopupSetting");
+  EXPECT_EQ(restarted_music(), "BG_SUMMER");
+  Press("HideSetting");
+  OpenStep(1);
+  EXPECT_EQ(game().audio().music, "BG_SUMMER");
+
+  game().Back();
+  Press("QuestionButtonClick");
+  EXPECT_EQ(game().audio().music, "BG_MUSIC");
+  EXPECT_EQ(restarted_music(), "BG_MUSIC");
+}
+
+TEST_F(MapEventTest, TheMapIsInOrderWhenAnAdEndsItsCoverEarly) {
+  Start(Player::Settled, [] {
+    Service<BuildSettings>().no_fill.erase(AdFormat::Interstitial);
+    GameData::CurrentStepEventMap1 = 2;
+  });
+  game().Wait(30);
+  Press("chip:Event");
+  Press("LoadMapEvent");
+  Press("CloseAd");
+  ASSERT_FALSE(PopupMapEvent::Instance().PopupLoadingImage->IsActive());
+  EXPECT_EQ(DecoratedSteps(), 2);
+  const Vec2 middle = WorldAt(kMiddle);
+  AwaitControl("element:3");
+  EXPECT_EQ(WorldAt(kMiddle), middle);
 }
 
 TEST_F(MapEventTest, TheAnnouncementComesOnce) {

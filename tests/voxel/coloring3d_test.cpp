@@ -224,6 +224,27 @@ TEST_F(Coloring3DTest, AnAdBreakHidesTheModelForAMomentAndSpoilsNoSnapshot) {
   EXPECT_EQ(Left(), 22);
 }
 
+TEST_F(Coloring3DTest, APremiumModelWaitsOnceAndTheRatePromptLiesOverIt) {
+  Start(Player::Settled, [] { GameData::CountPlayPicture = 2; });
+  game().Tap("picture:little_car");
+  Press("WatchAdsToUnLock");
+  WatchRewardedAd();
+  AwaitScene(k3DScene);
+  game().Wait(0.1f);
+  EXPECT_TRUE(GameScene::Instance()->m_videoWaiter->IsActive());
+  AwaitPopup("ratePopup");
+  EXPECT_FALSE(View().IsRunning());
+  game().Back();
+  AwaitPicture(game());
+  EXPECT_EQ(ColourCells(game(), 1), 1);
+
+  Press("BackButtonClick");
+  AwaitControl("picture:little_car");
+  game().Tap("picture:little_car");
+  game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().HasPopup("gameScreen"));
+}
+
 TEST_F(Coloring3DTest, AModelWithoutCubesLeadsBackToTheMenu) {
   Start();
   OpenModel(vox::File({vox::Size(2, 2, 2)}));

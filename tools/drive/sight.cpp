@@ -134,6 +134,9 @@ std::string WhatCovers(const Button& button) {
   if (part.IsEmpty() && list && !PointReaching(*list, /*or_inside=*/true)) {
     part = VisiblePart(list->node());
   }
+  // Nor can the map be moved while something covers it.
+  const InputSelectItemMap* map = MapUnder(button.node());
+  if (part.IsEmpty() && map && !PointReaching(*map)) part = VisiblePart(map->node());
   const Widget* hit = part.IsEmpty() ? nullptr : WidgetAt(Screen::FromCanvas(part.Center()));
   if (!hit) return "is off the screen";
   return EventSystem::Current().Reaches(*hit) ? "is covered by " + PathOf(hit->node())

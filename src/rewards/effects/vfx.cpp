@@ -11,9 +11,7 @@ void VFX::OnEnable() {
 }
 
 void VFX::FixedUpdate() {
-  if (partc->IsPlaying()) return;
-  EventWhenDoneFX();
-  ObjectPoolingManager::Instance().DespawnPool(&node());
+  if (!partc->IsPlaying()) ObjectPoolingManager::Instance().DespawnPool(&node());
 }
 
 }  // namespace lumora

@@ -6,12 +6,10 @@ namespace lumora {
 
 // A pooled particle effect that goes back to its pool once its particles have stopped.
 class VFX : public Component {
- protected:
+ private:
   void OnEnable() override;
   void FixedUpdate() override;
-  virtual void EventWhenDoneFX() {}
 
- private:
   Ref<ParticleSystem> partc;
 };
 

@@ -69,29 +69,38 @@ void PopupMapEvent::OnStart() {
 Routine PopupMapEvent::Arrive() {
   GO_ObjectBlock->SetActive(true);
   PopupLoadingImage->SetActive(true);
+  // The cover goes early when it has shown an ad, so the map is put in order as soon as the camera
+  // knows its limits.
+  co_await NextFrame();
+  ShowStep();
   co_await UnscaledSeconds(kLoadingSeconds);
   PopupLoadingImage->SetActive(false);
 
-  CheckGift();
-  const int step = Step();
-  if (step > Count()) {
-    HiddenStep();
-  } else if (step >= 1 && GameManager::Instance().isFillNewItemEventGame) {
-    co_await Reveal(listElementInMap[step - 1]);
-  } else {
-    if (step >= 1) listElementInMap[step - 1]->ActiveObject();
-    if (step < Count()) CameraMapEvent::Instance().PlaceAt(listElementInMap[step]->node());
+  if (IsRevealDue()) {
+    co_await UnscaledSeconds(kRevealDelay);
+    GameManager::Instance().isFillNewItemEventGame = false;
+    co_await listElementInMap[Step() - 1]->Reveal();
+    MoveCameraToNextItem();
   }
   GO_ObjectBlock->SetActive(false);
 }
 
-Routine PopupMapEvent::Reveal(Ref<ElementInMap> element) {
+bool PopupMapEvent::IsRevealDue() const {
+  return Step() >= 1 && Step() <= Count() && GameManager::Instance().isFillNewItemEventGame;
+}
+
+void PopupMapEvent::ShowStep() {
+  CheckGift();
+  const int step = Step();
+  if (step > Count()) return HiddenStep();
   CameraMapEvent& camera = CameraMapEvent::Instance();
-  camera.PlaceAt(element->node());
-  co_await UnscaledSeconds(kRevealDelay);
-  GameManager::Instance().isFillNewItemEventGame = false;
-  co_await element->Reveal();
-  if (Step() < Count()) camera.MoveToTarget(listElementInMap[Step()]->node());
+  if (IsRevealDue()) return camera.PlaceAt(listElementInMap[step - 1]->node());
+  if (step >= 1) listElementInMap[step - 1]->ActiveObject();
+  if (step < Count()) camera.PlaceAt(listElementInMap[step]->node());
+}
+
+void PopupMapEvent::MoveCameraToNextItem() {
+  if (Step() < Count()) CameraMapEvent::Instance().MoveToTarget(listElementInMap[Step()]->node());
 }
 
 void PopupMapEvent::StartNewPicture(const ImageInfo& imageInfo, const Texture& picture) {

@@ -43,7 +43,10 @@ class PopupMapEvent : public Singleton<PopupMapEvent> {
 
   int Count() const { return int(listElementInMap.size()); }
   Routine Arrive();
-  Routine Reveal(Ref<ElementInMap> element);
+  // A picture was finished since the last visit.
+  bool IsRevealDue() const;
+  void ShowStep();
+  void MoveCameraToNextItem();
   void StartNewPicture(const ImageInfo& imageInfo, const Texture& picture);
 
   // A picture was picked, and its scene is on the way.

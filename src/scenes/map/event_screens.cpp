@@ -4,6 +4,7 @@
 
 #include "rewards/map/event_overview.h"
 #include "rewards/map/event_popups.h"
+#include "scenes/kit/confetti.h"
 #include "scenes/kit/pieces.h"
 #include "scenes/map/event_art.h"
 #include "scenes/rewards/booster_look.h"
@@ -29,20 +30,7 @@ Ui MainButton(Ui card, std::string label, Handler handler, Color color = theme::
 }
 
 ParticleSystem& Fireworks(Ui card) {
-  auto& fireworks =
-      card.Box()
-          .Size(200, 100)
-          .At(Anchor::Top, 0, 300)
-          .Add<ParticleSystem>(ParticleStyle{
-              .burst = 90,
-              .lifetime = {1.6f, 2.8f},
-              .size = {14, 26},
-              .speed = {500, 1700},
-              .direction = {10, 170},
-              .spin = {-400, 400},
-              .gravity = 900,
-              .drag = 0.85f,
-              .colors = {theme::kAction, theme::kReward, theme::kDone, theme::kAlert}});
+  ParticleSystem& fireworks = ConfettiBurst(card, 300);
   fireworks.plays_on_enable = false;
   return fireworks;
 }

@@ -1,6 +1,7 @@
 #include "scenes/popups/win_popup.h"
 
 #include "engine/ui/sprites.h"
+#include "scenes/kit/confetti.h"
 #include "scenes/kit/pieces.h"
 #include "scenes/popups/message_panel.h"
 #include "scenes/tiles/tiles.h"
@@ -46,13 +47,6 @@ class WinLayout : public Component {
     Ui(*suggestions).Bottom(more_height, kFooterHeight + gap);
   }
 };
-
-ParticleStyle Confetti() {
-  return {.lifetime = {2.2f, 3.6f},
-          .size = {14, 26},
-          .spin = {-320, 320},
-          .colors = {theme::kAction, theme::kReward, theme::kDone, theme::kAlert}};
-}
 
 void BuildConfettiRain(Ui page) {
   ParticleStyle rain = Confetti();

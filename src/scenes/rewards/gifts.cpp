@@ -1,10 +1,10 @@
 #include "scenes/rewards/gifts.h"
 
 #include "coloring2d/palette/colors_panel.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/sprites.h"
 #include "rewards/gifts/gift_track.h"
+#include "scenes/kit/confetti.h"
 #include "scenes/kit/pieces.h"
 #include "scenes/rewards/booster_look.h"
 #include "scenes/rewards/phase.h"
@@ -99,25 +99,9 @@ Ui Prize(Ui tile, const char* emoji, std::string amount) {
   return prize;
 }
 
-void BuildConfetti(Ui parent) {
-  parent.Box("Confetti")
-      .Size(300, 0)
-      .At(Anchor::Top, 0, 60)
-      .Add<ParticleSystem>(
-          ParticleStyle{.burst = 60,
-                        .lifetime = {0.9f, 1.6f},
-                        .size = {16, 28},
-                        .speed = {500, 1500},
-                        .direction = {10, 170},
-                        .spin = {-360, 360},
-                        .gravity = 1300,
-                        .drag = 0.85f,
-                        .colors = {theme::kAction, theme::kReward, theme::kDone, theme::kAlert}});
-}
-
 void BuildOpenedView(Ui root, PopupClaimReward& panel) {
   const Ui view = root.Box("GiftOpen").Size(820, 820).At(Anchor::Center, 0, kPanelY);
-  BuildConfetti(view);
+  ConfettiBurst(view, 60);
   const Ui card = view.Card();
   card.Label("A gift for you!", theme::kTitle, theme::kAction).Top(100, 44);
 

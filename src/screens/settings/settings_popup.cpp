@@ -1,5 +1,6 @@
 #include "screens/settings/settings_popup.h"
 
+#include "app/scene_names.h"
 #include "app/sound/sound_manager.h"
 #include "data/preferences/game_data.h"
 #include "data/storage/game_paths_config.h"
@@ -7,7 +8,6 @@
 #include "platform/device.h"
 #include "platform/service.h"
 #include "screens/framework/popup_manager.h"
-#include "screens/menu/main_menu.h"
 
 namespace lumora {
 namespace {
@@ -27,7 +27,7 @@ void SettingsPopup::SoundButtonClick() {
   SoundManager& sound = SoundManager::Instance();
   sound.musicSource.Stop();
   sound.soundSource.Stop();
-  const bool on_map = MainMenu::LastPage() == MainMenuPage::MapEvent;
+  const bool on_map = World::Get().SceneName() == kMapScene;
   sound.PlayBackgroundMusic(on_map ? SoundType::BG_SUMMER : SoundType::BG_MUSIC);
 }
 
