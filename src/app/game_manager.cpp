@@ -31,7 +31,8 @@ constexpr double kLongPauseSeconds = 10;
 
 void GameManager::StartGame(MainMenuPage page) {
   // The map's music plays on in its pictures, but must not follow the player into the menu.
-  if (page == MainMenuPage::MapEvent) SoundManager::Instance().PlayBackgroundMusic(SoundType::BG_MUSIC);
+  if (page == MainMenuPage::MapEvent)
+    SoundManager::Instance().PlayBackgroundMusic(SoundType::BG_MUSIC);
   StartRoutine(OpenMenu(page));
 }
 

@@ -245,6 +245,20 @@ TEST_F(Coloring3DTest, APremiumModelWaitsOnceAndTheRatePromptLiesOverIt) {
   EXPECT_TRUE(game().Look().HasPopup("gameScreen"));
 }
 
+TEST_F(Coloring3DTest, ADoubleTapOnOkShowsTheUnfinishedWorkOnce) {
+  Start();
+  OpenWall();
+  game().Tap("OkButtonClick");
+  Press("OkButtonClick");
+  EXPECT_EQ(SentEvents("Game").size(), 1);
+  EXPECT_FALSE(Load(Saves().at(0))->Completed);
+
+  game().Back();
+  game().Wait(1);
+  Press("ShareButtonClick");
+  EXPECT_TRUE(game().Look().HasPopup("winPopup"));
+}
+
 TEST_F(Coloring3DTest, AModelWithoutCubesLeadsBackToTheMenu) {
   Start();
   OpenModel(vox::File({vox::Size(2, 2, 2)}));

@@ -212,7 +212,7 @@ void BuildGift(Ui land, PopupMapEvent& map) {
   const Ui lock = box.Disc(92, theme::kCard).Shadowed().At(Anchor::BottomRight, 24, 30);
   lock.Icon("lock", 56, theme::kQuietText);
   const Ui trophy = button.Emoji("🏆", 270).At(Anchor::Center, 0, -55);
-  const Ui glitter = Twinkles(button.Box());
+  const Ui glitter = Twinkles(button.Box().Down(190, 0));
   const Ui invitation = button.Pill(theme::kCard).Size(280, 80).At(Anchor::Top, 0, 100);
   invitation.Label("Open me", theme::kHeading, theme::kAction).Across(16);
   SetDepth(root, kSigns);

@@ -44,6 +44,8 @@ void NewWorkbook3D::BackButtonClick() {
 }
 
 void NewWorkbook3D::OkButtonClick() {
+  // The button is still within reach while the popup slides in.
+  if (const auto* win = World::Get().Find<PopupWin>(); win && win->IsRunning()) return;
   ProgressManager& saver = ProgressManager::Instance();
   saver.SaveWork();
   GameScene::Instance()->isComplete = true;
