@@ -1,0 +1,110 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "engine/engine.h"
+#include "engine/image/codecs.h"
+#include "platform/build_settings.h"
+#include "platform/network/curl_network.h"
+#include "platform/service.h"
+#include "soak/soak_test.h"
+#include "support/painting.h"
+#include "support/tls_server.h"
+
+namespace lumora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Fault = TlsServer::Fault;
+
+class NetworkFaultsTest : public PlainGameTest, public Object {
+ protected:
+  // Far above a slow frame on a busy machine, and below the time for which a server may stall.
+  static constexpr double kFrozenSeconds = 4;
+
+  ~NetworkFaultsTest() override { EXPECT_LT(longest_frame_, kFrozenSeconds); }
+
+  void StartWith(const TlsServer& server, long patience_seconds) {
+    options_.server = server.Host();
+    Start(Player::Settled, [&] {
+      Provide<Network, CurlNetwork>(
+          CurlNetwork::Options{server.Host(), server.CaFile(), patience_seconds});
+      frame_start_ = Clock::now();
+      Engine::OnFrameStart().Add(this, [this] {
+        const Clock::time_point last = std::exchange(frame_start_, Clock::now());
+        longest_frame_ =
+            std::max(longest_frame_, std::chrono::duration<double>(frame_start_ - last).count());
+      });
+    });
+  }
+
+  void Play(const std::string& picture) {
+    Press("picture:" + picture);
+    AwaitPicture(game());
+    EXPECT_EQ(ColourCells(game(), 1), 1);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+  }
+
+  void PlayThePackedGame(const TlsServer& server) {
+    StartWith(server, CurlNetwork::Options().patience_seconds);
+    Press("DailyButtonClick");
+    Press("LibraryButtonClick");
+    Play(k2D);
+    Play(k3D);
+    Quit();
+  }
+
+ private:
+  Clock::time_point frame_start_;
+  double longest_frame_ = 0;
+};
+
+TEST_F(NetworkFaultsTest, TheGamePlaysOnWhileTheServerStalls) {
+  TlsServer server;
+  for (const char* path : {BuildSettings::kCataloguePath, BuildSettings::kDailyListPath}) {
+    server.Serve(path, {.body = R"({"data": []})", .fault = Fault::Stall});
+  }
+  PlayThePackedGame(server);
+  EXPECT_GT(server.RequestCount(BuildSettings::kCataloguePath), 0);
+}
+
+TEST_F(NetworkFaultsTest, TheGamePlaysOnBesideAServerWithAWrongCertificate) {
+  PlayThePackedGame(TlsServer("10.1.2.3"));
+}
+
+TEST_F(NetworkFaultsTest, APictureThatNeverArrivesLeadsBackAndOpensOnceTheServerIsWell) {
+  const std::string png(AsText(EncodePng(Image(8, 8, {0, 0, 200, 255}))));
+  const std::pair<std::string, TlsServer::Reply> faults[] = {
+      {"stall", {.body = png, .fault = Fault::Stall}},
+      {"reset", {.fault = Fault::Reset}},
+      {"truncate", {.body = png, .fault = Fault::Truncate}},
+      {"redirect", {"", 302, fmt::format("file://{}/{}.bin", options_.pack_dir, k2D)}},
+      {"nonsense", {"<html>"}},
+  };
+  TlsServer server;
+  std::vector<std::string> records;
+  for (const auto& [name, reply] : faults) {
+    server.Serve("/" + name, reply);
+    records.push_back(
+        fmt::format(R"({{"name": "{}", "is_premium": 0, "path": {{"url": {{"full": "{}"}}}}}})",
+                    name, server.Url("/" + name)));
+  }
+  server.Serve(BuildSettings::kCataloguePath,
+               {fmt::format(R"({{"data": {{"data": [{}]}}}})", fmt::join(records, ","))});
+  StartWith(server, /*patience_seconds=*/1);
+
+  for (const auto& [name, reply] : faults) {
+    SCOPED_TRACE(name);
+    game().Wait(0.2f);
+    game().Tap("picture:" + name);
+    AwaitScene("2D_GamePlay");
+    AwaitControl("LibraryButtonClick");
+    server.Serve("/" + name, {png});
+    Play(name);
+  }
+  Quit();
+}
+
+}  // namespace
+}  // namespace lumora

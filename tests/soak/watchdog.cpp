@@ -1,0 +1,74 @@
+#include "soak/watchdog.h"
+
+#include <fmt/ranges.h>
+
+#include "app/game_manager.h"
+#include "app/scene_names.h"
+#include "coloring2d/palette/colors_panel.h"
+#include "data/preferences/game_data.h"
+#include "screens/menu/main_menu.h"
+#include "soak/progress.h"
+
+namespace lumora {
+namespace {
+
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> otherwise, Args&&... args) {
+  if (!holds) throw std::runtime_error(fmt::format(otherwise, std::forward<Args>(args)...));
+}
+
+void CheckBalances() {
+  using namespace GameData;
+  const std::vector<int> balances = {Gem, MagicCount, FillCount, BoosterFindCount, BoosterAutoPaint,
+                                     BoosterAutoPaintPercent, FreePhotos};
+  Require(std::ranges::min(balances) >= 0, "a balance is negative: {}", balances);
+}
+
+// The work that was just left is among the last saved, but the next one may be there too.
+int MostColouredLately(const std::string& picture) {
+  constexpr size_t kLately = 3;
+  std::vector<std::string> ids = GameManager::Instance().SavedWorksList().GetSaves();
+  ids.resize(std::min(ids.size(), kLately));
+  int most = 0;
+  for (const std::string& id : ids) {
+    const auto work = SavedWorksList::LoadById(id);
+    if (work && work->ImageInfo.Id == picture) most = std::max(most, ColouredCells(*work));
+  }
+  return most;
+}
+
+}  // namespace
+
+void Watchdog::Check() {
+  Require(FailureCount() == failures_, "an exception was caught; it is printed above");
+  CheckBalances();
+  if (World::Get().SceneName() == kLaunchScene) return;
+  if (!session_.palette) CheckLeftPicture();
+  CheckOpenPicture();
+}
+
+void Watchdog::SetDiskSound(bool sound) {
+  if (!sound || !is_disk_sound_) session_ = {};
+  is_disk_sound_ = sound;
+}
+
+void Watchdog::CheckLeftPicture() {
+  const Session left = std::exchange(session_, {});
+  if (left.coloured == 0 || !is_disk_sound_) return;
+  const int saved = MostColouredLately(left.picture);
+  Require(saved >= left.coloured, "{} was left with {} cells coloured and saved with {}",
+          left.picture, left.coloured, saved);
+}
+
+void Watchdog::CheckOpenPicture() {
+  const std::optional<Recount> count = RecountOpenPicture();
+  if (!count) return;
+  ColorsPanel& palette = ColorsPanel::Instance();
+  Require(palette.CellsLeft() == count->open, "{} cells are said to be left, and {} are",
+          *palette.CellsLeft(), count->open);
+  Require(count->coloured >= session_.coloured, "coloured cells are open again");
+  if (!session_.palette) session_ = {palette, MainMenu::ImageId()};
+  session_.coloured = count->coloured;
+}
+
+}  // namespace lumora
