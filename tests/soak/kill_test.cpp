@@ -106,7 +106,7 @@ TEST_F(KillTest, AKilledGameKeepsEveryFinishedSave) {
         [](const auto& file) { return file.path().extension() == ".tmp"; });
     ExpectWorksAfterRestart({{works[0].id, works[0].coloured}, {works[1].id, works[1].coloured}});
   }
-  fmt::print("Killed the game {} times, {} of them in the middle of a file\n", kills, mid_write);
+  fmt::print("Soak: killed the game {} times, {} of them in the middle of a file\n", kills, mid_write);
 }
 
 }  // namespace

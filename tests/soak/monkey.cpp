@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "ads/popup_ads_break.h"
 #include "app/scene_names.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "data/preferences/game_data.h"
@@ -18,8 +19,28 @@ namespace lumora {
 namespace {
 
 constexpr size_t kDiaryLength = 25;
+constexpr int kEventPictures = 6;
 constexpr int kFirstFinger = 0, kSecondFinger = 1, kRestingFinger = 2;
 constexpr IVec2 kWindows[] = {{540, 960}, {576, 768}, {432, 960}, {800, 600}};
+
+// A way from the library to a place that chance alone seldom reaches. A step is a control, a kind
+// of control, or one of the words that Take knows.
+struct Errand {
+  const char* goal;
+  std::vector<std::string_view> steps;
+};
+
+const Errand kErrands[] = {
+    {"claimboosterPopup",
+     {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish", "LoadMapEvent", "GiftUI"}},
+    {"claimeventPopup", {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish"}},
+    {"adsBreakPopup", {"chip:All", "picture:rubber_duck", "dawdle"}},
+    {"ConfirmReset", {"chip:All", "picture:strawberry", "finish", "ClickBtnReset"}},
+    {"file:", {"CreateButtonClick", "StartCreating", "GalleryButtonClicked", "file:"}},
+    {"WatchAdsToUnLock", {"chip:All", "picture:castle"}},
+    {"Dismiss", {"MyWorkButtonClick", "DrawButtonClick"}},
+    {"daily_art", {"DailyButtonClick", "OpenDailyArt"}},
+};
 
 // All tiles of a list, or all colours, are one kind.
 std::string KindOf(const Control& control) {
@@ -31,7 +52,9 @@ std::string KindOf(const Control& control) {
 
 const Control* FindAny(const Sight& sight, std::initializer_list<std::string_view> kinds) {
   for (const std::string_view kind : kinds) {
-    const auto found = std::ranges::find(sight.controls, kind, KindOf);
+    const auto found = std::ranges::find_if(sight.controls, [&](const Control& control) {
+      return control.name == kind || KindOf(control) == kind;
+    });
     if (found != sight.controls.end()) return &*found;
   }
   return nullptr;
@@ -47,6 +70,8 @@ bool IsLibrary(const Sight& sight) {
 Monkey::Monkey(Options options, int seed) : options_(std::move(options)), random_(seed) {
   diary_.emplace_back("start");
   Restart();
+  // The first start is seen through, as far as the event's announcement.
+  game_->Wait(6);
   Observe();
 }
 
@@ -66,11 +91,12 @@ std::span<const Monkey::Habit> Monkey::Habits(bool in_picture) {
       {"network", 10, &Monkey::SwitchNetwork},
       {"disturb", 3, &Monkey::Disturb},
       {"restart", 1, &Monkey::Restart},
-      {"return to the library", 4, &Monkey::ReturnToLibrary},
+      {"return to the library", 3, &Monkey::CheckLibraryAnswers},
+      {"errand", 3, &Monkey::RunErrand},
       // The rest need a picture.
       {"colour", 100, &Monkey::ColourSome},
       {"finish", 12, &Monkey::Finish},
-      {"dawdle", 2, &Monkey::Dawdle},
+      {"dawdle", 1, &Monkey::Dawdle},
   };
   return std::span(kHabits).first(std::size(kHabits) - (in_picture ? 0 : 3));
 }
@@ -214,7 +240,7 @@ void Monkey::ReturnToLibrary() {
   for (int step = 0; step < kMostSteps; ++step) {
     game_->Wait(0.5f);
     Observe();
-    if (IsLibrary(sight_)) return TryLibrary();
+    if (IsLibrary(sight_)) return;
     const Control* way_out = FindAny(
         sight_, {"CloseAd", "CloseSheet", "NoThanks", "ClosePopup", "Back",
                  "HideSetting", "CloseButtonClick", "Close", "FastClose", "PressCloseButton", "LibraryButtonClick", "LoadMapEvent"});
@@ -233,7 +259,8 @@ void Monkey::ReturnToLibrary() {
 }
 
 // It is of no use to be there if it has locked itself.
-void Monkey::TryLibrary() {
+void Monkey::CheckLibraryAnswers() {
+  ReturnToLibrary();
   const Control* tile = FindAny(sight_, {"picture:"});
   if (!tile || !Service<Network>().IsReachable() || !watchdog_.is_disk_sound()) return;
   Note(tile->name);
@@ -245,13 +272,60 @@ void Monkey::TryLibrary() {
   if (!game_->WaitUntil(answers, 3)) throw std::runtime_error("the library opens no picture");
 }
 
+// First to where it has not been yet.
+void Monkey::RunErrand() {
+  const Errand* errand =
+      std::ranges::find_if(kErrands, [&](const Errand& each) { return !seen_.contains(each.goal); });
+  if (errand == std::end(kErrands) || OneIn(8)) errand = &kErrands[Below(std::size(kErrands))];
+  ReturnToLibrary();
+  game_->SetOnline(true);
+  for (const std::string_view step : errand->steps) {
+    Note(fmt::format("> {}", step));
+    const bool taken = Take(step);
+    Observe();
+    if (!taken) return;
+  }
+}
+
+// Clears away what comes in between, and gives up after a while.
+bool Monkey::Take(std::string_view step) {
+  constexpr int kMostTries = 30;
+  if (step == "near the event's end") {
+    GameData::CurrentStepEventMap1 = kEventPictures - 1;
+    return true;
+  }
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    game_->Wait(0.5f);
+    Observe();
+    if (const Control* control = FindAny(sight_, {step})) {
+      game_->Tap(control->point);
+      game_->Wait(0.3f);
+      return true;
+    }
+    if (const Control* obstacle =
+            FindAny(sight_, {"CloseAd", "NoThanks", "FastClose", "CloseButtonClick"})) {
+      game_->Tap(obstacle->point);
+    } else if (step.starts_with("picture:") && IsLibrary(sight_)) {
+      // Down to it from the top of the list.
+      game_->Wheel(Vec2(options_.size) / 2.f, tries == 0 ? 1000 : -4);
+    } else if (sight_.left && sight_.HasControl("BackButtonClick")) {
+      if (step == "finish" && sight_.left > 0) Finish();
+      if (step == "dawdle") return Dawdle(), true;
+    }
+    if (step == "finish" && sight_.left == 0) return true;
+  }
+  return false;
+}
+
 // --- Time and the device ---
 
 // The longer wait sees a rewarded ad through.
 void Monkey::Wait() { game_->Wait(OneIn(15) ? 3.2f : Between(0, 0.4f)); }
 
 // Long enough for the autosave and for an ad break.
-void Monkey::Dawdle() { game_->Wait(sight_.scene == k3DScene ? 61 : 31); }
+void Monkey::Dawdle() {
+  game_->WaitUntil([] { return World::Get().Find<PopupAdsBreak>(); }, sight_.scene == k3DScene ? 62 : 31);
+}
 
 void Monkey::Pause() {
   game_->SetPaused(true);
@@ -284,7 +358,7 @@ void Monkey::Restart() {
 
   game_.emplace(options_, [this] {
     if (OneIn(2)) GameData::Gem = OneIn(2) ? Below(30) : Below(3000);
-    if (OneIn(2)) GameData::CurrentStepEventMap1 = Below(12);
+    if (OneIn(2)) GameData::CurrentStepEventMap1 = Below(kEventPictures + 2);
     if (!watchdog_.is_disk_sound()) {
       Provide<FileSystem, FaultyFileSystem>([this] { return OneIn(10); });
     }

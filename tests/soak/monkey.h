@@ -48,7 +48,9 @@ class Monkey {
   void ColourSome();
   void Finish();
   void ReturnToLibrary();
-  void TryLibrary();
+  void CheckLibraryAnswers();
+  void RunErrand();
+  bool Take(std::string_view step);
 
   // --- Time and the device ---
   void Wait();

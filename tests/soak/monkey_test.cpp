@@ -1,7 +1,5 @@
 #include "soak/monkey.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/image/codecs.h"
 #include "soak/soak_test.h"
 
@@ -11,10 +9,12 @@ namespace {
 // The scenes and popups by their names, and the panels that have none by one of their controls.
 const std::set<std::string> kEverywhere = {
     "Launch", "Home", "2D_GamePlay", "3D_GamePlay", "MapEvent",
-    "mainMenu_libraryTab", "mainMenu_dailyTab", "mainMenu_worksTab", "mainMenu_Setting",
+    "mainMenu_libraryTab", "mainMenu_dailyTab", "mainMenu_worksTab", "mainMenu_Setting", "mainMenu_createTab", "createImagePopup", "file:",
     "popup_Shop", "daily_art", "gameScreen", "winPopup", "tutorialPopup", "ratePopup",
     "nointernetPopup", "adsBreakPopup", "showeventgamePopup", "claimeventPopup", "claimboosterPopup",
     "CloseAd", "CloseSheet", "NoThanks", "WatchAdsToUnLock", "ConfirmReset", "Dismiss"};
+
+constexpr int kMostEventsToGetEverywhere = 10'000;
 
 Image Gradient(int width, int height) {
   Image image(width, height);
@@ -44,28 +44,28 @@ class MonkeyTest : public GameTest {
 };
 
 TEST_F(MonkeyTest, GetsEverywhereAndBreaksNothing) {
-  const int seed = Knob("SEED", 1), events = Knob("EVENTS", 3000);
+  const int seed = Knob("SEED", 1), events = Knob("EVENTS", 2000);
   const std::string repeat = fmt::format("LUMORA_SOAK_SEED={} LUMORA_SOAK_EVENTS={}", seed, events);
   // Said beforehand, since a sanitizer ends the process.
   std::cout << repeat << std::endl;
 
   Monkey monkey(options_, seed);
+  const auto missed = [&] {
+    std::vector<std::string> places;
+    std::ranges::set_difference(kEverywhere, monkey.seen(), std::back_inserter(places));
+    return places;
+  };
   int event = 0;
   try {
-    for (; event < events; ++event) {
-      const auto before = monkey.seen();
+    for (; event < events || (event < kMostEventsToGetEverywhere && !missed().empty()); ++event) {
       monkey.Act();
-      for (auto& s : kEverywhere) if (monkey.seen().contains(s) && !before.contains(s) && event > 500) std::cout << s << "@" << event << " ";
     }
   } catch (const std::exception& error) {
     FAIL() << "Event " << event << ": " << error.what() << "\n"
            << monkey.Diary() << "\nRepeat it with " << repeat;
   }
-  std::vector<std::string> missed;
-  std::ranges::set_difference(kEverywhere, monkey.seen(), std::back_inserter(missed));
-  EXPECT_THAT(missed, testing::IsEmpty());
-  fmt::print("Played {} events\n", event);
-  fmt::print("{}\n", monkey.seen());
+  EXPECT_THAT(missed(), testing::IsEmpty());
+  fmt::print("Soak: played {} events\n", event);
 }
 
 }  // namespace

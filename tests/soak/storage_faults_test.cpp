@@ -31,7 +31,7 @@ class StorageFaultsTest : public PlainGameTest {
     // The last run met no fault, which shows that the scenario does what it sets out to.
     EXPECT_THAT(most_saved_, testing::AllOf(testing::SizeIs(2),
                                             testing::Each(testing::Pair(testing::_, 4 * kTaps))));
-    fmt::print("Failed {} of the scenario's {} file operations\n", runs, operations_);
+    fmt::print("Soak: failed {} of the scenario's {} file operations\n", runs, operations_);
   }
 
  private:

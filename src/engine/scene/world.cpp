@@ -67,8 +67,7 @@ void World::RunBehaviour() {
 
 void World::EndFrame() {
   Routines::StepEndOfFrame();
-  Routines::Sweep();
-  graveyard_.clear();
+  FreeDestroyed();
   in_frame_ = false;
   ApplyPause();
 }
@@ -77,8 +76,7 @@ void World::Shutdown() {
   for (Node* branch : {scene_, persistent_, device_}) {
     while (!branch->children_.empty()) branch->children_.back()->DestroyImmediate();
   }
-  Routines::Sweep();
-  graveyard_.clear();
+  FreeDestroyed();
 }
 
 void World::ApplyPause() {
@@ -96,8 +94,15 @@ void World::SwitchScene() {
   Node* old_scene = std::exchange(scene_, &root_.AddChild(recipe.name));
   scene_->SetActive(false);
   old_scene->DestroyImmediate();
+  // No hook is running, so it can go now, and with it every owner that its components hold.
+  FreeDestroyed();
   Guarded([&] { recipe.build(*scene_); });
   scene_->SetActive(true);
+}
+
+void World::FreeDestroyed() {
+  Routines::Sweep();
+  graveyard_.clear();
 }
 
 void World::RunPendingStarts() {

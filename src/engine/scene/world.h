@@ -61,6 +61,7 @@ class World {
 
   void ApplyPause();
   void SwitchScene();
+  void FreeDestroyed();
   void RunPendingStarts();
   void CallRunning(void (Component::*hook)(), bool even_paused = false);
 

@@ -28,8 +28,7 @@ void GemCounter::CountToBalance(Text& label) {
   Tweens::Run(this, kCountingSeconds,
               [this, label = Ref(label), from = shown_, to = GameData::Gem.Get()](float t) {
                 shown_ = int(std::lround(std::lerp(double(from), double(to), double(t))));
-                // With its scene the label goes at once, and this counter only after the frame.
-                if (label) label->text = fmt::format("{}", fmt::group_digits(shown_));
+                label->text = fmt::format("{}", fmt::group_digits(shown_));
               });
 }
 
