@@ -142,7 +142,9 @@ void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
                               std::shared_ptr<ISavedWorkData> savedWorkData,
                               Callback<> badHandler) {
   if (imageInfo.Is3D) return OpenPicture3D(imageInfo, savedWorkData, badHandler);
-  StartRoutine(OpenPicture2D(imageInfo, std::move(savedWorkData)));
+  // Two pictures tapped in one frame share one load of the scene, and the later one has it.
+  opening_2d_.Stop();
+  opening_2d_ = StartRoutine(OpenPicture2D(imageInfo, std::move(savedWorkData)));
 }
 
 Routine GameManager::OpenPicture2D(ImageInfo imageInfo,

@@ -77,6 +77,7 @@ class GameManager : public Singleton<GameManager> {
                      const Callback<>& badHandler);
 
   float m_secondsInGame = 0;
+  RoutineHandle opening_2d_;
   std::optional<lumora::SavedWorksList> m_savedWorksList;
 };
 

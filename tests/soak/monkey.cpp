@@ -225,7 +225,7 @@ void Monkey::Finish() {
   game_->Wait(1.1f);
   for (int view = 0; view < kMostViews && can_colour(); ++view) {
     try {
-      ColourCells(*game_);
+      ColourCells(*game_, INT_MAX, Gifts::StopAt);
     } catch (const std::runtime_error& obstacle) {
       return Note(obstacle.what());
     }
@@ -242,7 +242,7 @@ void Monkey::ReturnToLibrary() {
     Observe();
     if (IsLibrary(sight_)) return;
     const Control* way_out = FindAny(
-        sight_, {"CloseAd", "CloseSheet", "NoThanks", "ClosePopup", "Back",
+        sight_, {"CloseAd", "CloseSheet", "NoThanks", "Claim", "ClosePopup", "Back",
                  "HideSetting", "CloseButtonClick", "Close", "FastClose", "PressCloseButton", "LibraryButtonClick", "LoadMapEvent"});
     // The key and the buttons take turns, since either may be all that a screen offers.
     if (way_out && step % 2 == 0) {

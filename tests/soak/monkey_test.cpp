@@ -39,6 +39,8 @@ class MonkeyTest : public GameTest {
     for (const auto& [name, content] : files) {
       WriteText(gallery_ / name, std::string(AsText(content)));
     }
+    // A work that the index has lost is dated by its file, which must not seem to be the newest.
+    options_.now = DateTime::From(2099, 12, 20);
     options_.camera = gallery_ / "wide.jpg";
   }
 };

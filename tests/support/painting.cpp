@@ -44,8 +44,8 @@ void ClaimGifts(Driver& game) {
   }
 }
 
-int ColourCells(Driver& game, int count) {
-  ClaimGifts(game);
+int ColourCells(Driver& game, int count, Gifts gifts) {
+  if (gifts == Gifts::Claim) ClaimGifts(game);
   std::vector<OpenCell> cells = ReachableCells();
   std::ranges::stable_sort(cells, {}, &OpenCell::number);
   int tapped = 0;
@@ -56,7 +56,7 @@ int ColourCells(Driver& game, int count) {
     }
     game.Tap(cell.point);
     ++tapped;
-    ClaimGifts(game);
+    if (gifts == Gifts::Claim) ClaimGifts(game);
   }
   return tapped;
 }

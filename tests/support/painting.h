@@ -16,10 +16,11 @@ void AwaitPicture(Driver& game);
 
 // Claims the gifts that are on offer, without a video, and closes the ads that follow.
 void ClaimGifts(Driver& game);
+enum class Gifts { Claim, StopAt };
 // Picks colours and taps their cells until `count` more are coloured or no open cell is in reach.
 // Gives how many it tapped. It claims gifts on the way; any other popup over the picture ends it;
 // call again once that is closed.
-int ColourCells(Driver& game, int count = INT_MAX);
+int ColourCells(Driver& game, int count = INT_MAX, Gifts gifts = Gifts::Claim);
 // Colours all that is left, and throws when it cannot.
 void FinishPicture(Driver& game);
 

@@ -31,6 +31,7 @@ std::shared_ptr<ISavedWorkData> NewWorkbookManager::SaveWork(bool force) {
   if (force || m_savedWorkData || SavedWorkData::IsNeedToSave(m_numberColoring.get())) {
     m_savedWorkData = GameManager::Instance().SavedWorksList().Save(
         m_imageInfo, m_numberColoring->GetRes(), m_savedWorkData, m_numberColoring->Completed);
+    cells_saved_ = m_numberColoring->CellsColored();
   }
   return m_savedWorkData;
 }
@@ -55,6 +56,8 @@ void NewWorkbookManager::OnCreate() {
 }
 
 void NewWorkbookManager::OnDestroy() {
+  // A booster or a second finger may have coloured more since the save for leaving.
+  if (m_numberColoring->CellsColored() != cells_saved_) SaveWork(/*force=*/false);
   if (m_savedWorkData && m_savedWorkData->History2()) m_savedWorkData->History2()->Close();
 }
 
@@ -95,6 +98,7 @@ void NewWorkbookManager::OpenScreen() {
   // A work that does not fit the picture is left as it is, and a new one begins.
   if (m_savedWorkData && !m_savedWorkData->Apply(*m_numberColoring)) m_savedWorkData = nullptr;
   may_save_ = true;
+  cells_saved_ = m_numberColoring->CellsColored();
   screen.Init(m_numberColoring->m_colors);
 }
 

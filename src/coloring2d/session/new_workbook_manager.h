@@ -54,6 +54,7 @@ class NewWorkbookManager : public Component {
   bool m_stopInit = true;
   // A save before the saved work is in the picture would write a blank over the progress.
   bool may_save_ = false;
+  int cells_saved_ = 0;
 };
 
 }  // namespace lumora

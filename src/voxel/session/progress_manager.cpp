@@ -26,6 +26,12 @@ void ProgressManager::OnPause() {
   if (GameController::Instance().CellsColored() > 0) SaveWork();
 }
 
+// Cubes can still be coloured while a popup slides in over the save that was made for it.
+void ProgressManager::OnDisable() {
+  if (!is_saving_ || !m_savedWorkData) return;
+  if (m_savedWorkData->Progress != GameController::Instance().Progress()) SaveWork();
+}
+
 Routine ProgressManager::Autosave() {
   for (;;) {
     co_await Seconds(TimeDelayForSave);
@@ -37,7 +43,7 @@ Routine ProgressManager::Autosave() {
 // gets a true picture.
 Bytes ProgressManager::Snapshot() const {
   const bool has_snapshot = m_savedWorkData && !m_savedWorkData->Preview.empty();
-  return has_snapshot && !scene_root->IsActive() ? m_savedWorkData->Preview
+  return has_snapshot && !scene_root->IsActiveInHierarchy() ? m_savedWorkData->Preview
                                                  : camShot->TakeHiResShot();
 }
 

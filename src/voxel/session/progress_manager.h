@@ -26,6 +26,7 @@ class ProgressManager : public Singleton<ProgressManager> {
   static constexpr float TimeDelayForSave = 30;
 
   void OnPause() override;
+  void OnDisable() override;
   Routine Autosave();
   Bytes Snapshot() const;
 
