@@ -101,12 +101,13 @@ TEST_F(KillTest, AKilledGameKeepsEveryFinishedSave) {
     } else {
       KillWhileSaving(works[kill % 2], kill);
     }
-    mid_write += std::ranges::any_of(
-        std::filesystem::directory_iterator(data_ / "Worked"),
-        [](const auto& file) { return file.path().extension() == ".tmp"; });
+    mid_write +=
+        std::ranges::any_of(std::filesystem::directory_iterator(data_ / "Worked"),
+                            [](const auto& file) { return file.path().extension() == ".tmp"; });
     ExpectWorksAfterRestart({{works[0].id, works[0].coloured}, {works[1].id, works[1].coloured}});
   }
-  fmt::print("Soak: killed the game {} times, {} of them in the middle of a file\n", kills, mid_write);
+  fmt::print("Soak: killed the game {} times, {} of them in the middle of a file\n", kills,
+             mid_write);
 }
 
 }  // namespace

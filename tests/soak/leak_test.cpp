@@ -55,7 +55,8 @@ class LeakTest : public GameTest {
     std::set<std::tuple<bool, IsGlitter, AccessStatus>> kinds;
     auto front = pictures.begin();
     for (ImageInfo& picture : pictures) {
-      const bool is_new = kinds.insert({picture.Is3D, picture.IsGlitter, picture.AccessStatus}).second;
+      const bool is_new =
+          kinds.insert({picture.Is3D, picture.IsGlitter, picture.AccessStatus}).second;
       if (is_new) std::swap(picture, *front++);
     }
     return pictures;

@@ -32,8 +32,10 @@ struct Errand {
 
 const Errand kErrands[] = {
     {"claimboosterPopup",
-     {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish", "LoadMapEvent", "GiftUI"}},
-    {"claimeventPopup", {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish"}},
+     {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish", "LoadMapEvent",
+      "GiftUI"}},
+    {"claimeventPopup",
+     {"near the event's end", "chip:Event", "LoadMapEvent", "element:", "finish"}},
     {"adsBreakPopup", {"chip:All", "picture:rubber_duck", "dawdle"}},
     {"ConfirmReset", {"chip:All", "picture:strawberry", "finish", "ClickBtnReset"}},
     {"file:", {"CreateButtonClick", "StartCreating", "GalleryButtonClicked", "file:"}},
@@ -108,8 +110,8 @@ void Monkey::Act() {
   const Habit& habit = habits[Weighted(weights)];
 
   if (diary_.size() == kDiaryLength) diary_.pop_front();
-  diary_.push_back(fmt::format("frame {} in {} {}: {}", Time::Frame(), sight_.scene, sight_.popups,
-                               habit.name));
+  diary_.push_back(
+      fmt::format("frame {} in {} {}: {}", Time::Frame(), sight_.scene, sight_.popups, habit.name));
   (this->*habit.act)();
   Observe();
 }
@@ -241,9 +243,10 @@ void Monkey::ReturnToLibrary() {
     game_->Wait(0.5f);
     Observe();
     if (IsLibrary(sight_)) return;
-    const Control* way_out = FindAny(
-        sight_, {"CloseAd", "CloseSheet", "NoThanks", "Claim", "ClosePopup", "Back",
-                 "HideSetting", "CloseButtonClick", "Close", "FastClose", "PressCloseButton", "LibraryButtonClick", "LoadMapEvent"});
+    const Control* way_out =
+        FindAny(sight_, {"CloseAd", "CloseSheet", "NoThanks", "Claim", "ClosePopup", "Back",
+                         "HideSetting", "CloseButtonClick", "Close", "FastClose",
+                         "PressCloseButton", "LibraryButtonClick", "LoadMapEvent"});
     // The key and the buttons take turns, since either may be all that a screen offers.
     if (way_out && step % 2 == 0) {
       Note(way_out->name);
@@ -274,8 +277,8 @@ void Monkey::CheckLibraryAnswers() {
 
 // First to where it has not been yet.
 void Monkey::RunErrand() {
-  const Errand* errand =
-      std::ranges::find_if(kErrands, [&](const Errand& each) { return !seen_.contains(each.goal); });
+  const Errand* errand = std::ranges::find_if(
+      kErrands, [&](const Errand& each) { return !seen_.contains(each.goal); });
   if (errand == std::end(kErrands) || OneIn(8)) errand = &kErrands[Below(std::size(kErrands))];
   ReturnToLibrary();
   game_->SetOnline(true);
@@ -324,7 +327,8 @@ void Monkey::Wait() { game_->Wait(OneIn(15) ? 3.2f : Between(0, 0.4f)); }
 
 // Long enough for the autosave and for an ad break.
 void Monkey::Dawdle() {
-  game_->WaitUntil([] { return World::Get().Find<PopupAdsBreak>(); }, sight_.scene == k3DScene ? 62 : 31);
+  game_->WaitUntil([] { return World::Get().Find<PopupAdsBreak>(); },
+                   sight_.scene == k3DScene ? 62 : 31);
 }
 
 void Monkey::Pause() {

@@ -19,8 +19,9 @@ void Require(bool holds, fmt::format_string<Args...> otherwise, Args&&... args) 
 
 void CheckBalances() {
   using namespace GameData;
-  const std::vector<int> balances = {Gem, MagicCount, FillCount, BoosterFindCount, BoosterAutoPaint,
-                                     BoosterAutoPaintPercent, FreePhotos};
+  const std::vector<int> balances = {
+      Gem,       MagicCount, FillCount, BoosterFindCount, BoosterAutoPaint, BoosterAutoPaintPercent,
+      FreePhotos};
   Require(std::ranges::min(balances) >= 0, "a balance is negative: {}", balances);
 }
 

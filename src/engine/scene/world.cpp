@@ -73,6 +73,8 @@ void World::EndFrame() {
 }
 
 void World::Shutdown() {
+  // The scene goes as a whole, as in a load, so that its hooks still find each other.
+  std::exchange(scene_, &root_.AddChild(""))->DestroyImmediate();
   for (Node* branch : {scene_, persistent_, device_}) {
     while (!branch->children_.empty()) branch->children_.back()->DestroyImmediate();
   }

@@ -44,7 +44,7 @@ Routine ProgressManager::Autosave() {
 Bytes ProgressManager::Snapshot() const {
   const bool has_snapshot = m_savedWorkData && !m_savedWorkData->Preview.empty();
   return has_snapshot && !scene_root->IsActiveInHierarchy() ? m_savedWorkData->Preview
-                                                 : camShot->TakeHiResShot();
+                                                            : camShot->TakeHiResShot();
 }
 
 }  // namespace lumora
