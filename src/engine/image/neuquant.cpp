@@ -89,10 +89,12 @@ std::vector<Color32> LearnPalette(const std::vector<Color32>& pixels, int colors
                                   int sampling_factor) {
   const size_t samples = std::max(pixels.size() / sampling_factor, kFewestSamples);
   const size_t stride = Stride(pixels.size());
-  const float rate_decay = 1 / float(30 + (sampling_factor - 1) / 3);
+  const int rate_divisor = 30 + (sampling_factor - 1) / 3;
+  const float rate_decay = 1 / float(rate_divisor);
+  const int first_radius = colors / 8;
 
   Network network(colors);
-  float rate = 1, radius = float(colors / 8);
+  float rate = 1, radius = float(first_radius);
   size_t position = 0;
   for (size_t cycle = 0; cycle < kCycles; ++cycle) {
     for (size_t i = 0; i < samples / kCycles; ++i) {

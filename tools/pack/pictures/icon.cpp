@@ -8,7 +8,7 @@ Image MakeIcon(const Image& picture) {
   constexpr int kSide = 256;
   constexpr float kRadius = 56;
   const auto into_corner = [](int i) {
-    return std::max(0.f, std::abs(i + 0.5f - kSide / 2) - (kSide / 2 - kRadius));
+    return std::max(0.f, std::abs(i + 0.5f - kSide / 2.f) - (kSide / 2.f - kRadius));
   };
 
   Image icon = ResizeNearest(picture, kSide, kSide);
