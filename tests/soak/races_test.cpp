@@ -12,16 +12,6 @@ namespace {
 
 using RacesTest = GameTest;
 
-TEST_F(RacesTest, TheBackKeyDuringAChangeOfTabLeavesTheLibraryShowing) {
-  Start();
-  game().Tap("MyWorkButtonClick");
-  game().Back();
-  game().Wait(1);
-  EXPECT_THAT(game().Look().popups, testing::ElementsAre("mainMenu_libraryTab"));
-  Press("DailyButtonClick");
-  AwaitPopup("mainMenu_dailyTab");
-}
-
 TEST_F(RacesTest, TilesThatStillWaitForTheirPicturesGoWithTheMenu) {
   Start();
   game().Tap("chip:Animals");

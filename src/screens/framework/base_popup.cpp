@@ -40,8 +40,6 @@ void BasePopup::Open(PopupOpenStyle style) {
 }
 
 void BasePopup::DefferedOpen(PopupOpenStyle style, float time) {
-  // A closing slide that went on would hide the popup, and so end the wait as well.
-  StopAllRoutines();
   node().SetActive(true);
   node().SetAnchoredPosition(GetClosedPosition(style));
   StartRoutine(OpenLater(style, time));
