@@ -1,8 +1,7 @@
 #include "data/works/saved_work_data.h"
 
-#include "coloring2d/picture/number_coloring.h"
 #include "data/works/saved_works_list.h"
-#include "engine/image/codecs.h"
+#include "engine/image/image.h"
 
 namespace lumora {
 
@@ -14,20 +13,10 @@ void ISavedWorkData::Init(lumora::ImageInfo imageInfo, Bytes preview, bool compl
 
 std::string ISavedWorkData::FullFileName() const { return SavedWorksList::GetPathToSave(Id); }
 
-bool SavedWorkData::IsNeedToSave(const NumberColoring* go) { return go && !go->IsEmpty(); }
-
 void SavedWorkData::InitHistory() {
   if (m_history) return;
   m_history = std::make_shared<lumora::History>();
   m_history->Init(FullFileName() + ".his");
-}
-
-bool SavedWorkData::Apply(NumberColoring& nc) {
-  const std::optional<Image> progress = DecodeImage(Preview);
-  if (!progress || IVec2(progress->width, progress->height) != nc.Size()) return false;
-  RestoreHistory(*progress);
-  nc.ApplyResTexture(*progress, Completed, m_history);
-  return true;
 }
 
 void SavedWorkData::RestoreHistory(const Image& progress) {

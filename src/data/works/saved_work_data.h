@@ -29,7 +29,7 @@ class ISavedWorkData {
   virtual void InitHistory() {}
   // Continues the work in a 2D picture. Answers false, with no file touched, when the work holds no
   // progress image of that picture's size.
-  virtual bool Apply(NumberColoring& /*nc*/) { return false; }
+  bool Apply(NumberColoring& nc);
 
   std::string Id;
   lumora::ImageInfo ImageInfo;
@@ -63,7 +63,6 @@ class SavedWorkData : public ISavedWorkData {
   static bool IsNeedToSave(const NumberColoring* go);
 
   void InitHistory() override;
-  bool Apply(NumberColoring& nc) override;
   // For continuing the work: reads the live history afresh and carries an older save's steps over
   // into it. A work without any steps gets some made up from `progress`, the decoded Preview.
   void RestoreHistory(const Image& progress);
