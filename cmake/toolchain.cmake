@@ -13,7 +13,10 @@ if(CCACHE)
       ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
+# mold links for the machine it runs on only.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_program(MOLD mold)
+endif()
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()

@@ -9,12 +9,18 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/paths.h"
+
 namespace lumora {
 
 DriveProcess::DriveProcess(std::vector<std::string> arguments) {
   std::string program =
       std::filesystem::read_symlink("/proc/self/exe").replace_filename("lumora-drive");
-  std::vector<char*> argv{program.data()};
+  // Under an emulator the game is started through it, since the machine cannot run it itself.
+  std::string emulator = Emulator();
+  std::vector<char*> argv;
+  if (!emulator.empty()) argv.push_back(emulator.data());
+  argv.push_back(program.data());
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
@@ -27,7 +33,7 @@ DriveProcess::DriveProcess(std::vector<std::string> arguments) {
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) {
     posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
   }
-  const int error = posix_spawn(&process_, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   socket_ = ends[0];

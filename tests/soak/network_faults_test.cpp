@@ -19,8 +19,10 @@ using Fault = TlsServer::Fault;
 
 class NetworkFaultsTest : public PlainGameTest, public Object {
  protected:
-  // Far above a slow frame on a busy machine, and below the time for which a server may stall.
-  static constexpr double kFrozenSeconds = 4;
+  // A frame that waited for a stalled server would last as long as the patience. The slowest
+  // honest frame, the first under an emulator on a busy machine, takes some 6 s.
+  static constexpr double kFrozenSeconds = 10;
+  static_assert(kFrozenSeconds < CurlNetwork::Options().patience_seconds);
 
   ~NetworkFaultsTest() override { EXPECT_LT(longest_frame_, kFrozenSeconds); }
 

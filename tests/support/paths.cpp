@@ -8,6 +8,7 @@ namespace lumora {
 
 std::string ShareDir() { return LUMORA_SHARE_DIR; }
 std::string TestsDir() { return LUMORA_TESTS_DIR; }
+std::string Emulator() { return LUMORA_EMULATOR; }
 
 std::string ReadText(const std::string& path) {
   std::ostringstream content;

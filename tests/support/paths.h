@@ -10,6 +10,8 @@ namespace lumora {
 std::string ShareDir();
 // The source folder of the tests, for fixtures.
 std::string TestsDir();
+// What runs this build's programs on this machine (qemu for another architecture), or nothing.
+std::string Emulator();
 
 // A file that cannot be read is empty.
 std::string ReadText(const std::string& path);
