@@ -183,6 +183,26 @@ TEST_F(Coloring3DTest, DragsOrbitAndPinchAndWheelZoomWithinLimits) {
   EXPECT_EQ(GameController::Instance().CellsColored(), 0);
 }
 
+TEST_F(Coloring3DTest, ALargeModelOpensWithinItsZoomRange) {
+  Start();
+  OpenFromLibrary("lighthouse");
+  const float opening = View().orthographic_size;
+  EXPECT_GT(opening, 25);
+  game().Wheel({270, 400}, -1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening) << "no further out";
+  game().Wheel({270, 400}, 1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening / 1.1f);
+  game().Wheel({270, 400}, -1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening);
+
+  game().Down(0, {270, 400});
+  game().Down(1, {300, 400});
+  game().Move(1, {330, 400});
+  game().Up(1);
+  game().Up(0);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening / 2);
+}
+
 TEST_F(Coloring3DTest, ClosingTheGameSavesAndProgressThatDoesNotFitIsLeftAlone) {
   Start();
   OpenFromLibrary(kGiftBox);
