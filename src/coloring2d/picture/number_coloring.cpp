@@ -62,11 +62,12 @@ Vec3 NumberColoring::GetWorldPositionFromPixel2D(Vec2 pixelPosition) const {
   return TransformPoint(node().LocalToWorld(), {2.f * pixelPosition / Vec2(Size()) - 1.f, 0});
 }
 
-// The grey gives way to the numbers early in the camera's range.
+// The grey gives way to the numbers early in the camera's range, but never before they show.
 void NumberColoring::Layout() {
   if (!picture_) return;
   const float zoom = m_cameraController->Zoom(), max_zoom = m_cameraController->MaxZoom();
-  const float alpha = 1 - Clamp01((zoom - 0.1f * (max_zoom - 1) - 1) / (0.05f * max_zoom));
+  const float fade = Clamp01((zoom - 0.1f * (max_zoom - 1) - 1) / (0.05f * max_zoom));
+  const float alpha = 1 - std::min(fade, m_numbersContent->Opacity());
   m_grayRenderer->material->SetFloat("_Alpha", alpha);
   m_grayRenderer->SetEnabled(alpha > 0);
 }
