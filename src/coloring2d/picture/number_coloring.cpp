@@ -99,16 +99,15 @@ void NumberColoring::BuildLayers(const ImageInfo& imageInfo) {
 
 void NumberColoring::BuildProgress(const Image* saved) {
   const Image& picture = picture_->image();
-  Image progress(picture.width, picture.height, kBlankCell);
+  Image progress = BlankProgress(picture);
   m_totalNumbers = 0;
   for (auto& [color, tally] : m_colorsCount) tally.open = 0;
 
   for (size_t i = 0; i < picture.pixels.size(); ++i) {
-    if (!IsToColor(picture.pixels[i])) continue;
+    if (progress.pixels[i] != kOpenCell) continue;
     if (saved && IsSolid(saved->pixels[i])) {
       progress.pixels[i] = saved->pixels[i];
     } else {
-      progress.pixels[i] = kOpenCell;
       ++m_colorsCount[picture.pixels[i]].open;
       ++m_totalNumbers;
     }
