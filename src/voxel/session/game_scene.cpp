@@ -44,7 +44,7 @@ Routine GameScene::Initialize(std::shared_ptr<GameNavigationArgs> args) {
   WorkbookModel::Init();
   const std::optional<std::vector<Color>> colors = LoadPicture(*args);
   if (!colors) {
-    GameManager::Instance().StartGame(MainMenu::LastPage());
+    GameManager::Instance().StartGame(MainMenu::LastPage(), GameManager::kPictureNotOpened);
     co_return;
   }
   DailyGame::UpdateGUI(int(args->Data->CubesCount()));
