@@ -29,11 +29,11 @@ constexpr double kLongPauseSeconds = 10;
 
 }  // namespace
 
-void GameManager::StartGame(MainMenuPage page) {
+void GameManager::StartGame(MainMenuPage page, std::string message) {
   // The map's music plays on in its pictures, but must not follow the player into the menu.
   if (page == MainMenuPage::MapEvent)
     SoundManager::Instance().PlayBackgroundMusic(SoundType::BG_MUSIC);
-  StartRoutine(OpenMenu(page));
+  StartRoutine(OpenMenu(page, std::move(message)));
 }
 
 void GameManager::StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
@@ -130,12 +130,14 @@ void GameManager::ShowLoading(float percent) {
   txtLoading->text = fmt::format("Loading {}%", loadingSlider->value());
 }
 
-Routine GameManager::OpenMenu(MainMenuPage page) {
+Routine GameManager::OpenMenu(MainMenuPage page, std::string message) {
   if (World::Get().SceneName() != kHomeScene) co_await World::Get().LoadSceneAsync(kHomeScene);
   co_await NextFrame();
   // A later request for another scene has overtaken this one.
   if (World::Get().SceneName() != kHomeScene) co_return;
-  PopupManager::Instance().OpenMainMenu().Init(page);
+  PopupManager& popups = PopupManager::Instance();
+  popups.OpenMainMenu().Init(page);
+  if (!message.empty()) popups.ShowMessage(message);
 }
 
 void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,
@@ -162,7 +164,10 @@ void GameManager::OpenPicture3D(const ImageInfo& imageInfo,
   const auto work = std::dynamic_pointer_cast<SavedWorkData3D>(savedWorkData);
   const auto navigate = [imageInfo, work, badHandler](bool success,
                                                       std::shared_ptr<CashImage3D> data) {
-    if (!success) return badHandler();
+    if (!success) {
+      PopupManager::Instance().ShowMessage(kPictureNotOpened);
+      return badHandler();
+    }
     NavigationService::Navigate(
         std::make_shared<GameNavigationArgs>(imageInfo, std::move(data), work));
   };

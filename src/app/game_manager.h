@@ -18,8 +18,11 @@ enum class ImageOpenType { New, Continued, Reopened };
 // holds what screens hand to each other across scenes.
 class GameManager : public Singleton<GameManager> {
  public:
-  // Back to the menu, on that page.
-  void StartGame(MainMenuPage page);
+  // What the player is told when a picture does not open.
+  static constexpr char kPictureNotOpened[] = "The picture could not be opened";
+
+  // Back to the menu, on that page, where `message` is shown unless it is empty.
+  void StartGame(MainMenuPage page, std::string message = {});
 
   // `badHandler` runs when a 3D picture's data cannot be had; the player then stays where they are.
   void StartWorkbook(const ImageInfo& imageInfo, ImageOpenType imageOpenType, MainMenuPage page,
@@ -68,7 +71,7 @@ class GameManager : public Singleton<GameManager> {
   Routine StartUp();
   Routine FillLoadingBar();
   void ShowLoading(float percent);
-  Routine OpenMenu(MainMenuPage page);
+  Routine OpenMenu(MainMenuPage page, std::string message);
   void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                    std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);
   Routine OpenPicture2D(ImageInfo imageInfo, std::shared_ptr<ISavedWorkData> savedWorkData);

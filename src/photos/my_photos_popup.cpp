@@ -1,9 +1,9 @@
 #include "photos/my_photos_popup.h"
 
 #include "ads/services/firebase_remote_config_manager.h"
-#include "engine/core/letter_case.h"
 #include "photos/creation/creation_popup.h"
 #include "screens/framework/popup_manager.h"
+#include "screens/tiles/picture_opening.h"
 
 namespace lumora {
 
@@ -16,9 +16,11 @@ void MyPhotosPopup::StartCreating() {
       {this, [this](const PhotoInfo& photo) { NewImageButtonClick(photo, ImageOpenType::New); }});
 }
 
+// A new photo picture has its work already, unless that could not be written.
 void MyPhotosPopup::NewImageButtonClick(const PhotoInfo& photoInfo, ImageOpenType imageOpenType) {
-  const ImageInfo picture(photoInfo.Id, ToLower(ToString(photoInfo.Source)), TypeImage::Photo);
-  GameManager::Instance().StartWorkbook(picture, imageOpenType, MainMenuPage::Photos);
+  if (auto work = LastWorkOf(photoInfo.Id))
+    return ContinueWork(std::move(work), MainMenuPage::Photos);
+  GameManager::Instance().StartWorkbook(photoInfo.Picture(), imageOpenType, MainMenuPage::Photos);
 }
 
 // The back key leaves the tab from under its panel.

@@ -70,5 +70,27 @@ TEST_F(GesturesTest, EveryCellIsInReachAtEveryShapeOfTheWindow) {
   }
 }
 
+using LargePictureTest = PictureTest;
+
+TEST_F(LargePictureTest, AtEveryZoomTheGreyOrTheNumbersShow) {
+  Start();
+  for (const int side : {100, 150, 200, 256}) {
+    Image picture(side, side);
+    for (int i = 0; i < side * side; ++i) {
+      picture.pixels[i] = i % 3 ? Color32{200, 0, 0, 255} : Color32{0, 0, 200, 255};
+    }
+    Open(picture);
+    for (int notch = 0; View().Zoom() < View().MaxZoom(); ++notch) {
+      game().DrawFrame();
+      const RawImage& grey = *Picture().m_grayRenderer;
+      const float shown = std::max(grey.IsEnabled() ? grey.material->GetFloat("_Alpha") : 0,
+                                   Picture().m_numbersContent->color.a);
+      EXPECT_GE(shown, 0.5f) << side << " cells wide, notch " << notch;
+      game().Wheel({270, 400}, 1);
+    }
+    Leave();
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -112,13 +112,16 @@ TEST_F(SessionTest, APremiumPictureWaitsOnceAndLosesNothingByIt) {
   EXPECT_TRUE(game().Look().HasPopup("gameScreen"));
 }
 
-TEST_F(SessionTest, APictureThatCannotBeHadLeadsBackToTheMenu) {
+TEST_F(SessionTest, APictureThatCannotBeHadLeadsBackToTheMenuAndSaysSo) {
   Start();
   for (const TypeImage type : {TypeImage::Daily, TypeImage::Photo}) {
     GameManager::Instance().StartWorkbook(ImageInfo("missing", "", type), ImageOpenType::New,
                                           MainMenuPage::Library);
     AwaitScene("2D_GamePlay");
     AwaitScene("Home");
+    game().Wait(0.5f);
+    EXPECT_TRUE(game().Look().Shows("The picture could not be opened"));
+    game().Wait(4);
   }
 }
 

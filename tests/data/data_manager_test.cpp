@@ -190,7 +190,7 @@ class ServedContentTest : public DataManagerTest {
 
 TEST_F(ServedContentTest, TheServersCatalogueFollowsTheLocalOneAndStartsTheNextRun) {
   ServeCatalogue(R"({"name": "c"}, {"name": "a"}, {"name": "d"})");
-  EXPECT_THAT(Catalogue(), ElementsAre("ab", "cad"));
+  EXPECT_THAT(Catalogue(), ElementsAre("ab", "abcd"));
   EXPECT_THAT(Catalogue(), ElementsAre("abcd"));
   EXPECT_EQ(server_.RequestCount("/api/v1/images"), 1);
   EXPECT_TRUE(manager_->GetImageInfo("d"));
@@ -199,7 +199,7 @@ TEST_F(ServedContentTest, TheServersCatalogueFollowsTheLocalOneAndStartsTheNextR
   Launch();
   EXPECT_THAT(Catalogue(), ElementsAre("cad"));
   ServeCatalogue(R"({"name": "e"})");
-  EXPECT_THAT(Catalogue(/*force=*/true), ElementsAre("e"));
+  EXPECT_THAT(Catalogue(/*force=*/true), ElementsAre("abe"));
 }
 
 TEST_F(ServedContentTest, WithoutAUsableReplyThePackedCatalogueServes) {

@@ -26,5 +26,17 @@ TEST_F(ServedGameTest, AsksTheServerAgainAfterALongPauseOnceItIsOnline) {
   EXPECT_EQ(picture()->CateAsset, CateAsset::Animal);
 }
 
+TEST_F(ServedGameTest, TheServersPicturesJoinThePackedOnesInTheLibrary) {
+  TlsServer server;
+  server.Serve("/api/v1/images", {R"({"data": {"data": [{"name": "New", "category_id": 3}]}})"});
+  options_.server = server.Host();
+  options_.ca_file = server.CaFile();
+  Start();
+  ASSERT_TRUE(
+      game().WaitUntil([] { return DataManager::Instance().GetImageInfo("New").has_value(); }));
+  game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().HasControl("picture:strawberry"));
+}
+
 }  // namespace
 }  // namespace lumora

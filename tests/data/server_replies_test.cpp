@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 namespace lumora {
 namespace {
 
@@ -31,15 +33,27 @@ TEST(ServerReplies, ReadsTheDayOfADailyRecord) {
       {"2026/3/5", "March 5"},
       {"03/05/2026", "March 5"},
       {"2026-02-30", ""},
+      {"5-3-2026", ""},
+      {"05-03-2026", ""},
+      {"26-03-05", ""},
+      {"02026-03-05", ""},
+      {"2026-03-051", ""},
+      {"3/5/26", ""},
+      {"3/5/20261", ""},
       {"soon", ""},
       {"", ""},
   };
+  std::string log;
+  Log::SetSink([&log](Log::Level, std::string_view line) { log.append(line); });
   for (const auto& [date, expected] : cases) {
+    log.clear();
     const auto list = ParseDailyReply(R"({"data": [{"name": "a", "date": ")" + date + "\"}]}");
     ASSERT_TRUE(list);
     const auto& days = list->Images;
     EXPECT_EQ(days.empty() ? "" : days[0].DailySource + " " + days[0].DayActive, expected) << date;
+    EXPECT_EQ(log.find("Skipped") != std::string::npos, days.empty()) << date;
   }
+  Log::SetSink(nullptr);
 }
 
 TEST(ServerReplies, OtherTextIsNoAnswer) {

@@ -180,6 +180,29 @@ TEST_F(CreationTest, AGalleryImageIsFramedBegunAndContinuedFromMyWorks) {
   EXPECT_EQ(game().Look().left, left);
 }
 
+TEST_F(CreationTest, AConfirmedPictureIsInMyWorksBeforeACellIsColoured) {
+  AddToGallery("flag.png", Flag());
+  OpenCreation();
+  Pick("flag.png");
+  game().Tap("OkButtonClick");
+  const PhotoInfo photo = Photos().at(0);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  EXPECT_EQ(saves.GetSaves().size(), 1u);
+
+  AwaitPicture(game());
+  const auto cells = game().Look().left;
+  game().Back();
+  AwaitPopup("mainMenu_createTab");
+  Press("MyWorkButtonClick");
+  Press("work:" + photo.Id);
+  AwaitPicture(game());
+  EXPECT_EQ(game().Look().left, cells);
+  EXPECT_EQ(ColourCells(game(), 2), 2);
+  game().Back();
+  AwaitPopup("mainMenu_worksTab");
+  EXPECT_EQ(saves.GetSaves().size(), 1u);
+}
+
 TEST_F(CreationTest, WithoutACameraItSaysSoAndOffersTheGallery) {
   OpenCreation();
   EXPECT_TRUE(game().Look().Shows("No camera found"));

@@ -252,6 +252,7 @@ TEST_F(MapEventTest, APictureThatCannotBeStoredIsNotOpened) {
   std::filesystem::create_directory(obstacle);
   Press("element:1");
   EXPECT_EQ(game().Look().scene, "MapEvent");
+  EXPECT_TRUE(game().Look().Shows("The picture could not be opened"));
 
   std::filesystem::remove(obstacle);
   game().Tap("element:1");

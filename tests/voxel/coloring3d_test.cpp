@@ -183,6 +183,26 @@ TEST_F(Coloring3DTest, DragsOrbitAndPinchAndWheelZoomWithinLimits) {
   EXPECT_EQ(GameController::Instance().CellsColored(), 0);
 }
 
+TEST_F(Coloring3DTest, ALargeModelOpensWithinItsZoomRange) {
+  Start();
+  OpenFromLibrary("lighthouse");
+  const float opening = View().orthographic_size;
+  EXPECT_GT(opening, 25);
+  game().Wheel({270, 400}, -1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening) << "no further out";
+  game().Wheel({270, 400}, 1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening / 1.1f);
+  game().Wheel({270, 400}, -1);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening);
+
+  game().Down(0, {270, 400});
+  game().Down(1, {300, 400});
+  game().Move(1, {330, 400});
+  game().Up(1);
+  game().Up(0);
+  EXPECT_FLOAT_EQ(View().orthographic_size, opening / 2);
+}
+
 TEST_F(Coloring3DTest, ClosingTheGameSavesAndProgressThatDoesNotFitIsLeftAlone) {
   Start();
   OpenFromLibrary(kGiftBox);
@@ -259,12 +279,33 @@ TEST_F(Coloring3DTest, ADoubleTapOnOkShowsTheUnfinishedWorkOnce) {
   EXPECT_TRUE(game().Look().HasPopup("winPopup"));
 }
 
-TEST_F(Coloring3DTest, AModelWithoutCubesLeadsBackToTheMenu) {
+TEST_F(Coloring3DTest, AModelThatCannotBeOpenedLeadsBackToTheMenuAndSaysSo) {
+  std::vector<vox::Voxel> apart;
+  for (int i = 0; i < 128 * 128 * 7; ++i)
+    apart.push_back({i % 128 * 2, i / 128 % 128 * 2, i / 128 / 128 * 2, 1});
+  Bytes cut_short = vox::File({vox::Block(2, 2, 2)});
+  cut_short.resize(cut_short.size() - 3);
+  const Bytes models[] = {vox::File({vox::Size(2, 2, 2)}),
+                          vox::File({vox::Size(256, 256, 14), vox::Voxels(apart)}), cut_short};
   Start();
-  OpenModel(vox::File({vox::Size(2, 2, 2)}));
-  AwaitScene(kHomeScene);
-  AwaitControl("LibraryButtonClick");
+  for (const Bytes& model : models) {
+    OpenModel(model);
+    AwaitScene(kHomeScene);
+    AwaitControl("LibraryButtonClick");
+    game().Wait(0.5f);
+    EXPECT_TRUE(game().Look().Shows("The picture could not be opened")) << model.size();
+    game().Wait(5);
+    EXPECT_FALSE(game().Look().Shows("The picture could not be opened")) << model.size();
+  }
   EXPECT_TRUE(Saves().empty());
+
+  game().SetOnline(false);
+  ImageInfo unreachable("far_away");
+  unreachable.Is3D = true;
+  GameManager::Instance().StartWorkbook(unreachable, ImageOpenType::New, MainMenuPage::Library);
+  game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().Shows("The picture could not be opened"));
+  EXPECT_EQ(game().Look().scene, kHomeScene);
 }
 
 }  // namespace

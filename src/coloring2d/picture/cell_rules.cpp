@@ -29,6 +29,14 @@ bool HasCellToColor(const Image& picture, int x, int y) {
 
 }  // namespace
 
+Image BlankProgress(const Image& picture) {
+  Image progress(picture.width, picture.height, kBlankCell);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    if (IsToColor(picture.pixels[i])) progress.pixels[i] = kOpenCell;
+  }
+  return progress;
+}
+
 HistoryStep CheckFillNeighbours(const Image& picture, ShortVector2 centre) {
   HistoryStep disc;
   for (int dx = -kFillRadius; dx <= kFillRadius; ++dx) {

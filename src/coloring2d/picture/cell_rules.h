@@ -15,6 +15,9 @@ constexpr bool IsSolid(Color32 texel) { return texel.a >= 230; }
 // Whether a picture texel is one for the player to colour.
 constexpr bool IsToColor(Color32 texel) { return IsSolid(texel) && texel != kBlankCell; }
 
+// The progress of a picture that nobody has coloured yet.
+Image BlankProgress(const Image& picture);
+
 // The cells to colour in the fill booster's disc around a cell, column by column.
 HistoryStep CheckFillNeighbours(const Image& picture, ShortVector2 centre);
 // The cells the magic wand reaches from a cell, in the order it spreads: that cell, and its

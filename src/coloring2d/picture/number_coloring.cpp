@@ -62,11 +62,12 @@ Vec3 NumberColoring::GetWorldPositionFromPixel2D(Vec2 pixelPosition) const {
   return TransformPoint(node().LocalToWorld(), {2.f * pixelPosition / Vec2(Size()) - 1.f, 0});
 }
 
-// The grey gives way to the numbers early in the camera's range.
+// The grey gives way to the numbers early in the camera's range, but never before they show.
 void NumberColoring::Layout() {
   if (!picture_) return;
   const float zoom = m_cameraController->Zoom(), max_zoom = m_cameraController->MaxZoom();
-  const float alpha = 1 - Clamp01((zoom - 0.1f * (max_zoom - 1) - 1) / (0.05f * max_zoom));
+  const float fade = Clamp01((zoom - 0.1f * (max_zoom - 1) - 1) / (0.05f * max_zoom));
+  const float alpha = 1 - std::min(fade, m_numbersContent->Opacity());
   m_grayRenderer->material->SetFloat("_Alpha", alpha);
   m_grayRenderer->SetEnabled(alpha > 0);
 }
@@ -98,16 +99,15 @@ void NumberColoring::BuildLayers(const ImageInfo& imageInfo) {
 
 void NumberColoring::BuildProgress(const Image* saved) {
   const Image& picture = picture_->image();
-  Image progress(picture.width, picture.height, kBlankCell);
+  Image progress = BlankProgress(picture);
   m_totalNumbers = 0;
   for (auto& [color, tally] : m_colorsCount) tally.open = 0;
 
   for (size_t i = 0; i < picture.pixels.size(); ++i) {
-    if (!IsToColor(picture.pixels[i])) continue;
+    if (progress.pixels[i] != kOpenCell) continue;
     if (saved && IsSolid(saved->pixels[i])) {
       progress.pixels[i] = saved->pixels[i];
     } else {
-      progress.pixels[i] = kOpenCell;
       ++m_colorsCount[picture.pixels[i]].open;
       ++m_totalNumbers;
     }

@@ -67,7 +67,9 @@ Routine NewWorkbookManager::RequestTexture() {
 }
 
 void NewWorkbookManager::OnTexture(bool success, TexturePtr texture) {
-  if (!success || !texture) return Exit();
+  if (!success || !texture) {
+    return GameManager::Instance().StartGame(MainMenu::LastPage(), GameManager::kPictureNotOpened);
+  }
   StartRoutine(Load(std::move(texture)));
 }
 

@@ -32,15 +32,22 @@ void CellNumbers::Init(IVec2 size, const std::function<int(int x, int y)>& numbe
   material->SetTexture("_Digits", DigitSheet());
 }
 
+float CellNumbers::Opacity() const {
+  if (!texture) return 0;
+  return glm::smoothstep(kUnreadableCell, kReadableCell,
+                         CellPixels() / Screen::PixelsPerCanvasUnit());
+}
+
 void CellNumbers::Draw(const DrawContext& context) {
-  if (!texture) return;
-  const float cell_in_world = 2.f / float(std::max(texture->width(), texture->height()));
-  const float pixels = cell_in_world * camera->PixelRect().height / (2 * camera->orthographic_size);
-  const float units = pixels / Screen::PixelsPerCanvasUnit();
-  color.a = glm::smoothstep(kUnreadableCell, kReadableCell, units);
+  color.a = Opacity();
   if (color.a == 0) return;
-  material->SetFloat("_CellPixels", pixels);
+  material->SetFloat("_CellPixels", CellPixels());
   RawImage::Draw(context);
+}
+
+float CellNumbers::CellPixels() const {
+  const float cell_in_world = 2.f / float(std::max(texture->width(), texture->height()));
+  return cell_in_world * camera->PixelRect().height / (2 * camera->orthographic_size);
 }
 
 }  // namespace lumora

@@ -11,10 +11,15 @@ class CellNumbers : public RawImage {
  public:
   // `number_at` gives 0 for a cell without frame and number.
   void Init(IVec2 size, const std::function<int(int x, int y)>& number_at);
-  // Fades out when the cells get too small to read.
+  // From 0 to 1 as the cells grow big enough to read.
+  float Opacity() const;
   void Draw(const DrawContext& context) override;
 
   Ref<Camera> camera;
+
+ private:
+  // The size of a cell on the screen.
+  float CellPixels() const;
 };
 
 }  // namespace lumora

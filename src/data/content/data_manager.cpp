@@ -63,7 +63,8 @@ void DataManager::MergeServerList(const ImagesInfo& list, const CatalogueHandler
     if (held.insert(picture.Id).second) m_imagesInfo->Add(picture);
   }
   Serializer::SaveToTextFile(DownloadedCataloguePath(), list);
-  if (list.Count() != count_before) handler(list);
+  // The screens show the whole catalogue, never the server's part of it alone.
+  if (m_imagesInfo->Count() != count_before) handler(*m_imagesInfo);
 }
 
 std::optional<ImageInfo> DataManager::GetImageInfo(const std::string& imageId) const {

@@ -28,8 +28,8 @@ class DataManager : public Singleton<DataManager> {
   void Init();
 
   // --- The catalogue ---
-  // Answers with the catalogue on the device, unless forced, and then once more with the server's
-  // when that is of another size. With the catalogue in memory an unforced request asks no server.
+  // Answers with the catalogue on the device, unless forced, and then once more when the server's
+  // records have added to it. With the catalogue in memory an unforced request asks no server.
   void GetImages(bool force, CatalogueHandler handler);
   std::optional<ImageInfo> GetImageInfo(const std::string& imageId) const;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/records/picture_enums.h"
+#include "data/records/image_info.h"
 
 namespace lumora {
 
@@ -13,6 +13,9 @@ struct PhotoInfo {
     stored("Id", &PhotoInfo::Id);
     stored("Source", &PhotoInfo::Source);
   }
+
+  // The record that the colouring and the saved works know it by.
+  ImageInfo Picture() const;
 
   std::string Id;
   PhotoSource Source = PhotoSource::Unknown;

@@ -1,7 +1,7 @@
 #include "data/server/server_replies.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -41,11 +41,18 @@ CateAsset CategoryOf(const std::string& id, const ListCategoriesConfig& categori
   return CateAsset::None;
 }
 
-// The day as written, year first or month/day/year, whatever time and zone follow it.
+// The day as written, year first or month/day/year, whatever time and zone follow it. The year has
+// four digits, and no number runs on into another digit.
 std::optional<DateTime> ParseDay(const std::string& text) {
+  static const std::regex kYearFirst(R"(^(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?!\d))");
+  static const std::regex kMonthFirst(R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?!\d))");
+  std::smatch parts;
   int year, month, day;
-  if (std::sscanf(text.c_str(), "%2d/%2d/%4d", &month, &day, &year) != 3 &&
-      std::sscanf(text.c_str(), "%4d%*1[-/]%2d%*1[-/]%2d", &year, &month, &day) != 3) {
+  if (std::regex_search(text, parts, kYearFirst)) {
+    year = std::stoi(parts[1]), month = std::stoi(parts[2]), day = std::stoi(parts[3]);
+  } else if (std::regex_search(text, parts, kMonthFirst)) {
+    month = std::stoi(parts[1]), day = std::stoi(parts[2]), year = std::stoi(parts[3]);
+  } else {
     return std::nullopt;
   }
   return DateTime::ParseIso(fmt::format("{:04}-{:02}-{:02}", year, month, day));
@@ -64,7 +71,9 @@ std::optional<ImageInfo> ToImageInfo(const Json& record, const ListCategoriesCon
 
 std::optional<DailyImageInfo> ToDailyImageInfo(const Json& record) {
   const std::string name = TextAt(record, {"name"});
-  const std::optional<DateTime> day = ParseDay(TextAt(record, {"date"}));
+  const std::string date = TextAt(record, {"date"});
+  const std::optional<DateTime> day = ParseDay(date);
+  if (!day) Log::Warning("The daily picture {} has a date that does not read: \"{}\"", name, date);
   if (name.empty() || !day) return std::nullopt;
   return DailyImageInfo{.Id = name,
                         .Name = name,

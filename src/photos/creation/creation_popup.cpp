@@ -3,6 +3,7 @@
 #include "ads/ad_moments.h"
 #include "app/game_manager.h"
 #include "app/sound/sound_manager.h"
+#include "coloring2d/picture/cell_rules.h"
 #include "data/storage/game_paths_config.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -35,15 +36,16 @@ bool IsBlank(const Image& picture) {
   return picture == Image(picture.width, picture.height, kWhite.To32());
 }
 
-bool WritePicture(const Image& picture, const std::string& id) {
+// Gives the picture as it will be read back, or none when it was not written.
+std::optional<Image> WritePicture(const Image& picture, const std::string& id) {
+  const Bytes file = EncodePng(picture, Channels::Rgb);
   try {
-    Service<FileSystem>().Write(GamePathsConfig::Get().DownloadsPath + id + ".png",
-                                EncodePng(picture, Channels::Rgb));
-    return true;
+    Service<FileSystem>().Write(GamePathsConfig::Get().DownloadsPath + id + ".png", file);
   } catch (const FileError& error) {
     Log::Error("The photo picture was not written: {}", error.what());
-    return false;
+    return std::nullopt;
   }
+  return DecodeImage(file);
 }
 
 }  // namespace
@@ -114,12 +116,16 @@ void CreationPopup::OkButtonClick() {
     return;
   }
   const PhotoInfo photo{Random::Guid(), m_currentSource};
-  if (!WritePicture(picture, photo.Id)) {
+  const std::optional<Image> written = WritePicture(picture, photo.Id);
+  if (!written) {
     m_message->Show("The picture could not be saved", kMessageSeconds);
     return;
   }
   created_ = true;
-  GameManager::Instance().SavedWorksList().AddPhoto(photo);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  saves.AddPhoto(photo);
+  // So that it is in My works from now on, also when it is left before a cell is coloured.
+  saves.Save(photo.Picture(), EncodePng(BlankProgress(*written)), nullptr, /*completed=*/false);
   m_onCreate(photo);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/service.h"
 #include "rewards/map/camera_map_event.h"
+#include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
 
@@ -108,7 +109,8 @@ void PopupMapEvent::StartNewPicture(const ImageInfo& imageInfo, const Texture& p
     Service<FileSystem>().Write(PicturePath(GamePathsConfig::Get().EventImagesPath, imageInfo.Id),
                                 EncodePng(picture.image()));
   } catch (const FileError& error) {
-    return Log::Error("The event picture cannot be stored: {}", error.what());
+    Log::Error("The event picture cannot be stored: {}", error.what());
+    return PopupManager::Instance().ShowMessage(GameManager::kPictureNotOpened);
   }
   isSelect = true;
   GameManager& game = GameManager::Instance();

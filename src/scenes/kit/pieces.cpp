@@ -2,6 +2,7 @@
 
 #include "app/fitting/screen_fitting.h"
 #include "engine/scene/animator.h"
+#include "scenes/popups/message_panel.h"
 #include "screens/framework/popup_manager.h"
 
 namespace lumora {
@@ -12,6 +13,8 @@ Ui ScreenRoot(Node& scene) {
   auto& popups = scene.AddChild("PopupManager").Add<PopupManager>();
   popups.m_canvas = canvas.Add<Canvas>();
   popups.m_uiParent = screens;
+  // After the screens, so that it lies in front of every popup made in them.
+  popups.m_message = BuildMessagePanel(canvas);
   return screens;
 }
 

@@ -15,6 +15,13 @@
 #include "voxel/screen/new_workbook_3d.h"
 
 namespace lumora {
+namespace {
+
+constexpr float kMessageSeconds = 3;
+
+}  // namespace
+
+void PopupManager::ShowMessage(const std::string& text) { m_message->Show(text, kMessageSeconds); }
 
 MainMenu& PopupManager::OpenMainMenu() {
   if (!m_mainMenu) m_mainMenu = World::Get().Find<MainMenu>();

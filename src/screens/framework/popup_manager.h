@@ -2,6 +2,7 @@
 
 #include "app/singleton.h"
 #include "screens/framework/base_popup.h"
+#include "screens/widgets/popup.h"
 
 namespace lumora {
 
@@ -40,6 +41,9 @@ class PopupManager : public Singleton<PopupManager> {
   void CloseMe(BasePopup& popup, BasePopup::PopupOpenStyle style);
   int OpenedPopupsCount() const { return int(m_openedPopups.size()); }
 
+  // Drops a line of text in front of everything for a few seconds.
+  void ShowMessage(const std::string& text);
+
   // True when a popup that hides the 3D scene has opened, false when the last of them has closed.
   Event<bool> OnSceneHidden;
 
@@ -47,6 +51,7 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Canvas> m_canvas;
   // The scene's main menu, once it was opened.
   Ref<MainMenu> m_mainMenu;
+  Ref<Popup> m_message;
 
  protected:
   enum class Hides3D { No, Yes };

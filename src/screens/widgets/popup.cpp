@@ -10,6 +10,8 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 void Popup::Init() {
+  // It may be enabled while it is still being built.
+  if (!m_messagePanel) return;
   m_messagePanel->SetAnchoredPosition(m_messageClosedPos);
   m_messagePanel->SetActive(false);
   if (m_blockPlane) m_blockPlane->SetActive(false);

@@ -25,10 +25,9 @@ std::shared_ptr<SavedWorkData3D> IfItFits(std::shared_ptr<SavedWorkData3D> work,
   return nullptr;
 }
 
-void Aim(Camera& camera, float size) {
+void Aim(Camera& camera) {
   camera.node().position = CashImage3D::Position().ToVector3();
   camera.node().rotation = CashImage3D::Rotation().ToQuaternion();
-  camera.orthographic_size = size;
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ Routine GameScene::Initialize(std::shared_ptr<GameNavigationArgs> args) {
   WorkbookModel::Init();
   const std::optional<std::vector<Color>> colors = LoadPicture(*args);
   if (!colors) {
-    GameManager::Instance().StartGame(MainMenu::LastPage());
+    GameManager::Instance().StartGame(MainMenu::LastPage(), GameManager::kPictureNotOpened);
     co_return;
   }
   DailyGame::UpdateGUI(int(args->Data->CubesCount()));
@@ -81,8 +80,10 @@ std::optional<std::vector<Color>> GameScene::LoadPicture(const GameNavigationArg
 }
 
 void GameScene::AimCameras(float model_diagonal) {
-  Aim(*saveCamera, model_diagonal * 0.5f);
-  Aim(mainCamera->camera(), model_diagonal / 1.5f);
+  Aim(*saveCamera);
+  saveCamera->orthographic_size = model_diagonal * 0.5f;
+  Aim(mainCamera->camera());
+  mainCamera->Open(model_diagonal / 1.5f);
   GameController::Instance().ChangeCamDepthPosition(mainCamera->DepthFade());
 }
 

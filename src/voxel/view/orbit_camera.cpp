@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kDegreesPerScreenWidth = 180;
 constexpr float kHomingStep = 0.2f;
-constexpr float kSmallestSize = 3, kLargestSize = 25;
 constexpr float kNumbersFullAt = 5, kNumbersGoneAt = 15;
 // The work area's shorter side, in orthographic sizes. At the opening size that is the model's
 // diagonal, so the model fits from every side on every shape of screen.
@@ -17,6 +16,11 @@ constexpr float kShorterSide = 1.5f;
 
 float OrbitCamera::DepthFade() const {
   return Clamp01((camera().orthographic_size - kNumbersGoneAt) / (kNumbersFullAt - kNumbersGoneAt));
+}
+
+void OrbitCamera::Open(float size) {
+  camera().orthographic_size = size;
+  largest_size_ = std::max(kLargestSize, size);
 }
 
 void OrbitCamera::Orbit(Vec2 movement) {
@@ -34,7 +38,8 @@ void OrbitCamera::Orbit(Vec2 movement) {
 void OrbitCamera::Zoom(float factor, Vec2 from, Vec2 to) {
   Camera& view = camera();
   const Vec3 before = view.ScreenToWorld(from);
-  view.orthographic_size = std::clamp(view.orthographic_size / factor, kSmallestSize, kLargestSize);
+  view.orthographic_size =
+      std::clamp(view.orthographic_size / factor, kSmallestSize, largest_size_);
   node().position += before - view.ScreenToWorld(to);
 }
 

@@ -9,11 +9,15 @@ namespace lumora {
 class OrbitCamera : public Component {
  public:
   static constexpr float kSteepestPitch = 80;
+  // The zoom's range of orthographic sizes, which reaches further out for a model that opens so.
+  static constexpr float kSmallestSize = 3, kLargestSize = 25;
 
   Camera& camera() const { return *Ref(node().Get<Camera>()); }
   // How strongly the numbers show at this zoom, from 0 to 1.
   float DepthFade() const;
 
+  // Sets the size that the model opens at.
+  void Open(float size);
   void Orbit(Vec2 movement);
   // Divides the view's size by `factor`, and brings what lay under `from` under `to`.
   void Zoom(float factor, Vec2 from, Vec2 to);
@@ -23,6 +27,8 @@ class OrbitCamera : public Component {
 
  private:
   void Layout() override;
+
+  float largest_size_ = kLargestSize;
 };
 
 }  // namespace lumora
