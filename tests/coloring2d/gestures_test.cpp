@@ -70,5 +70,30 @@ TEST_F(GesturesTest, EveryCellIsInReachAtEveryShapeOfTheWindow) {
   }
 }
 
+TEST_F(GesturesTest, AStrokeColoursNoCellUnderTheBars) {
+  game().Wheel({270, 480}, 11);
+  ASSERT_GT(View().Zoom(), 2.5f);
+  // Down to the palette bar and the edge of the window, then up to the top bar.
+  for (const float to : {955.f, 5.f}) {
+    SCOPED_TRACE(to);
+    const int left = Left();
+    const Vec2 from = PointOf(15, 15);
+    game().Down(1, from);
+    game().Wait(0.15f);
+    game().Move(1, {from.x, to});
+    game().Wait(0.2f);
+    game().Up(1);
+    EXPECT_LT(Left(), left - 2);
+    // Of each cell in that column, the edge nearest the picture's middle.
+    const float inwards = to > from.y ? 0.45f : -0.45f;
+    for (int y = 0; y < kSide; ++y) {
+      const bool new_here = (to > from.y) == (y <= 15);
+      if (new_here && !Picture().IsOpen({15, y})) {
+        EXPECT_TRUE(ReachesPicture(PointOf(15, float(y) + inwards))) << "row " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora

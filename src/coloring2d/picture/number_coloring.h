@@ -52,6 +52,7 @@ class NumberColoring : public Component, public PaletteSource {
   // Takes the camera to the first open cell of the selected colour.
   void FindPixel();
 
+  // None off the picture, and under the bars.
   std::optional<ShortVector2> CellAt(Vec2 screen_point) const;
   // Whole numbers are the lower left corners of cells.
   Vec3 GetWorldPositionFromPixel2D(Vec2 pixelPosition) const;
