@@ -82,9 +82,12 @@ void AutoPaintButton::UpdateUI() {
 void AutoPaintButton::StepWhenDue() {
   if (!isPress || Time::Now() - lastTimePress <= timeWait) return;
   lastTimePress = Time::Now();
-  // A step that colours nothing costs nothing, and ends the hold.
-  isPress = HasChargeOrRefill() && Picture().BoosterAutoPaintColor();
-  if (!isPress) return;
+  // A step that colours nothing costs nothing, and ends the hold. One that brings up a popup has
+  // ended it already.
+  if (!HasChargeOrRefill() || !Picture().BoosterAutoPaintColor()) {
+    isPress = false;
+    return;
+  }
   GameData::BoosterAutoPaintPercent -= 1;
   if (GameData::BoosterAutoPaintPercent <= 1) UseUpUnit();
   UpdateUI();
