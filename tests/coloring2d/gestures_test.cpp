@@ -1,5 +1,10 @@
+#include "ads/ad_moments.h"
 #include "coloring2d/picture_test.h"
+#include "coloring2d/screen/new_workbook.h"
+#include "data/preferences/game_data.h"
 #include "drive/open_cells.h"
+#include "rewards/gifts/gift_track.h"
+#include "screens/framework/popup_manager.h"
 
 namespace lumora {
 namespace {
@@ -67,6 +72,86 @@ TEST_F(GesturesTest, EveryCellIsInReachAtEveryShapeOfTheWindow) {
     Screen::SetWindowSize(window);
     game().Frame();
     EXPECT_EQ(std::ssize(ReachableCells()), kCells) << window.x << " x " << window.y;
+  }
+}
+
+TEST_F(GesturesTest, AStrokeColoursNoCellUnderTheBars) {
+  game().Wheel({270, 480}, 11);
+  ASSERT_GT(View().Zoom(), 2.5f);
+  // Down to the palette bar and the edge of the window, then up to the top bar.
+  for (const float to : {955.f, 5.f}) {
+    SCOPED_TRACE(to);
+    const int left = Left();
+    const Vec2 from = PointOf(15, 15);
+    game().Down(1, from);
+    game().Wait(0.15f);
+    game().Move(1, {from.x, to});
+    game().Wait(0.2f);
+    game().Up(1);
+    EXPECT_LT(Left(), left - 2);
+    // Of each cell in that column, the edge nearest the picture's middle.
+    const float inwards = to > from.y ? 0.45f : -0.45f;
+    for (int y = 0; y < kSide; ++y) {
+      const bool new_here = (to > from.y) == (y <= 15);
+      if (new_here && !Picture().IsOpen({15, y})) {
+        EXPECT_TRUE(ReachesPicture(PointOf(15, float(y) + inwards))) << "row " << y;
+      }
+    }
+  }
+}
+
+TEST_F(GesturesTest, APopupOverThePictureEndsTheStrokeAndTheHoldUnderIt) {
+  DataSaveManager::ListImageUnlock()
+      .EntryOf(NewWorkbookManager::Instance()->imageInfo().Id)
+      .StepClaimGift = 0;
+  GameData::BoosterAutoPaint = 5;
+  struct Case {
+    const char* popup;
+    std::function<void()> open;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"shop", [] { World::Get().Find<NewWorkbook>()->OpenPopupShop(); }, "FastClose"},
+      {"rate prompt", [] { PopupManager::Instance().OpenPopupRate(); }, "FastClose"},
+      {"ad", [] { AdMoments::ShowRewarded("Test", nullptr); }, "CloseAd"},
+      // As when the stroke itself reaches a box; the boxes come at 48 % and at 95 %.
+      {"gift",
+       [] {
+         while (!ColorsPanel::Instance().IsOfferingGift()) Picture().BoosterAutoPaintColor();
+       },
+       "NoThanks"},
+  };
+  float row = kSide - 1;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.popup);
+    game().Down(1, PointOf(2, row));
+    game().Wait(0.15f);
+    game().Move(1, PointOf(5, row));
+    each.open();
+    game().Wait(1);
+    const int left = Left();
+    game().Move(1, PointOf(12, row));
+    game().Wait(0.2f);
+    game().Up(1);
+    EXPECT_EQ(Left(), left) << "a stroke";
+    Press(each.close);
+    --row;
+  }
+  // Holds last, as the first cell they colour draws the camera away.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.popup);
+    const Sight sight = game().Look();
+    game().Down(1, std::ranges::find(sight.controls, "AutoPaintButton", &Control::name)->point);
+    game().Wait(0.2f);
+    each.open();
+    game().Wait(0.2f);
+    const int left = Left();
+    game().Wait(1);
+    EXPECT_EQ(Left(), left) << "a hold";
+    Press(each.close);
+    game().Wait(1);
+    EXPECT_EQ(Left(), left) << "a hold once the popup has gone";
+    game().Up(1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "coloring2d/picture_test.h"
 #include "coloring2d/session/new_workbook_manager.h"
 #include "coloring2d/session/workbook_model.h"
 #include "drive/open_cells.h"
@@ -11,6 +12,13 @@
 namespace lumora {
 namespace {
 
+void Hold(Driver& game, const std::string& control, float seconds) {
+  const Sight sight = game.Look();
+  game.Down(0, std::ranges::find(sight.controls, control, &Control::name)->point);
+  game.Wait(seconds);
+  game.Up(0);
+}
+
 class BoostersTest : public GameTest {
  protected:
   void OpenWithStock(int count) {
@@ -20,13 +28,7 @@ class BoostersTest : public GameTest {
   }
 
   int Left() { return game().Look().left.value(); }
-
-  void Hold(const std::string& control, float seconds) {
-    const Sight sight = game().Look();
-    game().Down(0, std::ranges::find(sight.controls, control, &Control::name)->point);
-    game().Wait(seconds);
-    game().Up(0);
-  }
+  void Hold(const std::string& control, float seconds) { lumora::Hold(game(), control, seconds); }
 };
 
 TEST_F(BoostersTest, FillAndWandPlayTheirEffectAndSpendTheirCharge) {
@@ -111,6 +113,33 @@ TEST_F(BoostersTest, ATipComesAfter15SecondsAndStaysFor10) {
   EXPECT_EQ(BoosterStock(), fill ? (Stock{1, 4, 1, 1}) : (Stock{1, 1, 4, 1}));
   game().Wait(10.5f);
   EXPECT_FALSE(has("ClaimFillByAds") || has("ClaimMagicByAds"));
+}
+
+class BoostersOnAPictureTest : public PictureTest {};
+
+TEST_F(BoostersOnAPictureTest, ABoosterThatCanDoNothingSpendsNothing) {
+  // Red is the first colour, and stays selected once it is done.
+  StartWith({"gggg", "rrrg"});
+  GameData::ColorAuto = false;
+  SetBoosterStock(2);
+  for (int x = 0; x < 3; ++x) TapCell(float(x), 0);
+  ASSERT_EQ(Selected(), 1);
+  Press("FindButton");
+  EXPECT_EQ(GameData::BoosterFindCount, 2);
+
+  // The five green cells, and then nothing left to colour.
+  Hold(game(), "AutoPaintButton", 3);
+  EXPECT_EQ(Left(), 0);
+  EXPECT_EQ(GameData::BoosterAutoPaintPercent, 45);
+  EXPECT_EQ(GameData::BoosterAutoPaint, 2);
+
+  AwaitPopup("winPopup");
+  game().Back();
+  for (const char* name : {"FillButton", "MagicButton", "AutoPaintButton", "FindButton"}) {
+    const std::vector<Button*> buttons = ButtonsNamed(name);
+    ASSERT_THAT(buttons, testing::SizeIs(1)) << name;
+    EXPECT_FALSE(buttons[0]->interactable) << name;
+  }
 }
 
 }  // namespace

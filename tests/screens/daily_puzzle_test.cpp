@@ -6,6 +6,7 @@
 #include "data/puzzle/puzzle_days.h"
 #include "drive/open_cells.h"
 #include "engine/core/clock.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "scenes/kit/theme.h"
 #include "screens/daily/daily_game.h"
@@ -67,6 +68,14 @@ class DailyPuzzleTest : public GameTest {
       stars += star->IsActiveInHierarchy() && seen == theme::kReward.To32();
     }
     return stars;
+  }
+
+  // The empty stars, between the bars.
+  static bool PlateShown() {
+    const Node& outline = World::Get().Find<DailyGame>()->emptyStarsArray[0]->node();
+    const Rect place = outline.WorldRect();
+    return outline.IsActiveInHierarchy() && outline.scale.x > 0 &&
+           place.Max().y <= Screen::CanvasSize().y / 2 - theme::kTopBarHeight;
   }
 
   TempDir pack_;
@@ -155,9 +164,27 @@ TEST_F(DailyPuzzleTest, APuzzleEndsInStarsOverTheWinPopupAndTheNextPictureDoesNo
   Press("ReturnToMenu");
   AwaitScene("Home");
   OpenPicture(game(), "red_heart");
+  EXPECT_FALSE(PlateShown());
   FinishPicture(game());
   game().Wait(2.6f);
   EXPECT_EQ(StarsSeen(), 0);
+}
+
+TEST_F(DailyPuzzleTest, APuzzleShowsItIsRatedWhileColouredAndIsRatedAgainAfterARestart) {
+  PackOnly("red_heart");
+  Start();
+  PlayToday();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(PlateShown());
+    EXPECT_EQ(StarsSeen(), 0);
+    FinishPicture(game());
+    game().Wait(2.6f);
+    EXPECT_EQ(StarsSeen(), 3);
+    Press("ClickBtnReset");
+    Press("ConfirmReset");
+    AwaitPicture(game());
+  }
 }
 
 TEST_F(DailyPuzzleTest, WrongTapsOnAModelCostAStar) {

@@ -101,6 +101,18 @@ TEST_F(LibraryTest, TheBackKeyAndATabButtonInQuickSuccessionLeaveOneTabShown) {
   }
 }
 
+TEST_F(LibraryTest, TheBackKeyClosesTheEnlargedPreviewAndOnlyThenLeavesTheGame) {
+  Start();
+  Press("picture:castle");
+  ASSERT_TRUE(game().Look().HasControl("WatchAdsToUnLock"));
+  game().Back();
+  game().Wait(0.5f);
+  EXPECT_FALSE(game().Look().HasControl("WatchAdsToUnLock"));
+  EXPECT_EQ(game().device().times_sent_to_background, 0);
+  game().Back();
+  EXPECT_EQ(game().device().times_sent_to_background, 1);
+}
+
 TEST_F(LibraryTest, WithoutACatalogueTheMenuStillWorks) {
   const TempDir empty_pack;
   options_.pack_dir = empty_pack.path();

@@ -52,6 +52,7 @@ int NumberColoring::CellsOfColor(int number) const {
 }
 
 std::optional<ShortVector2> NumberColoring::CellAt(Vec2 screen_point) const {
+  if (!m_cameraController->InReach(screen_point)) return std::nullopt;
   const Vec2 local = m_mainCamera->ScreenToWorld(screen_point) / node().scale;
   const IVec2 cell = glm::floor((local + 1.f) * 0.5f * Vec2(Size()));
   if (!picture_->image().Contains(cell.x, cell.y)) return std::nullopt;

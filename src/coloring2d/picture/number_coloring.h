@@ -47,11 +47,12 @@ class NumberColoring : public Component, public PaletteSource {
   void TryClickPixel(Vec2 mousePosition);
   // Colours the cell if that is its colour, or with its own while a booster mode is on.
   void SetPixelColor(ShortVector2 cell, Color color);
-  // Colours the first open cell.
-  void BoosterAutoPaintColor();
+  // Colours the first open cell. Both answer whether there was one.
+  bool BoosterAutoPaintColor();
   // Takes the camera to the first open cell of the selected colour.
-  void FindPixel();
+  bool FindPixel();
 
+  // None off the picture, and under the bars.
   std::optional<ShortVector2> CellAt(Vec2 screen_point) const;
   // Whole numbers are the lower left corners of cells.
   Vec3 GetWorldPositionFromPixel2D(Vec2 pixelPosition) const;

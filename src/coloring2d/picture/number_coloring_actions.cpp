@@ -47,9 +47,9 @@ void NumberColoring::SetPixelColor(ShortVector2 cell, Color color) {
   EndAction(color);
 }
 
-void NumberColoring::BoosterAutoPaintColor() {
+bool NumberColoring::BoosterAutoPaintColor() {
   const std::optional<ShortVector2> cell = FirstOpenCell(std::nullopt);
-  if (!cell) return;
+  if (!cell) return false;
   const Color cl = Color::From(ColorAt(*cell));
   Paint(*cell);
   AddHistoryStep({{*cell}});
@@ -59,12 +59,13 @@ void NumberColoring::BoosterAutoPaintColor() {
   if (!std::exchange(Modes().isMoveCamAutoPaint, true)) m_cameraController->MoveToPos(place);
   CheckColor(cl);
   EndAction(cl);
+  return true;
 }
 
-void NumberColoring::FindPixel() {
-  if (const std::optional<ShortVector2> cell = FirstOpenCell(SelectedColor().To32())) {
-    m_cameraController->MoveToPoint(GetWorldPositionFromPixel2D({cell->X, cell->Y}));
-  }
+bool NumberColoring::FindPixel() {
+  const std::optional<ShortVector2> cell = FirstOpenCell(SelectedColor().To32());
+  if (cell) m_cameraController->MoveToPoint(GetWorldPositionFromPixel2D({cell->X, cell->Y}));
+  return cell.has_value();
 }
 
 void NumberColoring::AddHistoryStep(HistoryStep historyStep) {

@@ -14,8 +14,8 @@ void GestureReceiver::OnPointerDown(const PointerEvent& event) {
 }
 
 void GestureReceiver::OnPointerUp(const PointerEvent& event) {
-  if (state_ == TapState::Down) OnTap(event.position);
-  if (state_ == TapState::BrushMode) OnBrushRest(event.position);
+  if (state_ == TapState::Down && !event.cancelled) OnTap(event.position);
+  if (state_ == TapState::BrushMode && !event.cancelled) OnBrushRest(event.position);
   if (state_ == TapState::Multitouch) OnPinchEnd();
   SetState(TapState::None);
 }
@@ -74,10 +74,14 @@ void GestureReceiver::Pinch() {
 
 void GestureReceiver::Stroke(const PointerEvent& event) {
   const float length = std::max({1.f, std::abs(event.delta.x), std::abs(event.delta.y)});
+  // A cell may bring up a popup, which takes the finger and ends the stroke.
+  const auto paint = [this](Vec2 point) {
+    if (state_ == TapState::BrushMode) OnStroke(point);
+  };
   for (int step = 1; float(step) < length; ++step) {
-    OnStroke(event.position - event.delta + event.delta * float(step) / length);
+    paint(event.position - event.delta + event.delta * float(step) / length);
   }
-  OnStroke(event.position);
+  paint(event.position);
 }
 
 }  // namespace lumora

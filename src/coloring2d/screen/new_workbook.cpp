@@ -28,8 +28,10 @@ void NewWorkbook::Init(const std::vector<Color>& colors) {
   NumberColoring& picture = Session().NumberColoring();
   m_colorsPanel->Init(colors, picture);
   m_colorsPanel->giftTrack->SetupGift(Session().imageInfo(), picture.Size().x);
+  m_colorsPanel->UpdateUI();
   if (picture.Completed) FinishWhenFingersLift();
   picture.OnComplete.Add(this, [this] {
+    m_colorsPanel->UpdateUI();
     FinishWhenFingersLift();
     DailyGame::Complete();
   });

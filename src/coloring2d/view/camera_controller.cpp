@@ -56,6 +56,10 @@ void CameraController::MoveToPos(Vec2 pos) {
   Tweens::Move(m_camera->node(), {pos, kCameraDepth}, kGlideSeconds);
 }
 
+bool CameraController::InReach(Vec2 screen_point) const {
+  return uncovered_space->WorldRect().Contains(Screen::ToCanvas(screen_point));
+}
+
 void CameraController::Layout() {
   if (cell_size_ == 0) return;
   // The window may have changed its shape.

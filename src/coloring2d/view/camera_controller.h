@@ -25,6 +25,8 @@ class CameraController : public Singleton<CameraController> {
   float Zoom() const { return m_zoom; }
   float MaxZoom() const { return m_maxZoom; }
   float RecommendMaxZoom() const { return m_maxZoom + 0.5f; }
+  // Whether a screen point lies between the bars; the picture under a bar is out of reach.
+  bool InReach(Vec2 screen_point) const;
 
   Ref<Camera> m_camera;
   // The part of the canvas between the bars.

@@ -63,9 +63,10 @@ void EventSystem::Dispatch(const InputEvent& event) {
     switch (event.kind) {
       case InputEvent::Kind::Down: return Press(event);
       case InputEvent::Kind::Move: return Move(fingers_[event.finger], event.position);
-      case InputEvent::Kind::Cancel: fingers_[event.finger].may_click = false; [[fallthrough]];
+      case InputEvent::Kind::Cancel:
       case InputEvent::Kind::Up:
-        return Release(std::exchange(fingers_[event.finger], {}), event.position);
+        return Release(std::exchange(fingers_[event.finger], {}), event.position,
+                       event.kind == InputEvent::Kind::Cancel);
       case InputEvent::Kind::Wheel:
         if (Widget* taker = DragTaker(ReachedAt(event.position))) {
           taker->OnScroll({.position = event.position, .notches = event.notches});
@@ -74,6 +75,14 @@ void EventSystem::Dispatch(const InputEvent& event) {
       case InputEvent::Kind::Back: return;
     }
   });
+}
+
+// The entries stay, as a hook of the widget that is being pressed or dragged may call this.
+void EventSystem::CancelFingers() {
+  for (auto& [id, finger] : fingers_) {
+    const Finger taken = std::exchange(finger, {});
+    Release(taken, taken.last_position, /*cancelled=*/true);
+  }
 }
 
 Widget* EventSystem::ReachedAt(Vec2 screen_point) const {
@@ -110,12 +119,14 @@ void EventSystem::Drag(Finger& finger, Vec2 position) {
   if (finger.dragged) finger.dragged->OnDrag({position, delta});
 }
 
-void EventSystem::Release(const Finger& finger, Vec2 position) {
-  if (finger.pressed) finger.pressed->OnPointerUp({position});
-  if (finger.may_click && finger.pressed && finger.pressed.get() == ReachedAt(position)) {
-    finger.pressed->OnPointerClick({position});
+void EventSystem::Release(const Finger& finger, Vec2 position, bool cancelled) {
+  const PointerEvent event{.position = position, .cancelled = cancelled};
+  if (finger.pressed) finger.pressed->OnPointerUp(event);
+  if (!cancelled && finger.may_click && finger.pressed &&
+      finger.pressed.get() == ReachedAt(position)) {
+    finger.pressed->OnPointerClick(event);
   }
-  if (finger.is_dragging && finger.dragged) finger.dragged->OnEndDrag({position});
+  if (finger.is_dragging && finger.dragged) finger.dragged->OnEndDrag(event);
 }
 
 }  // namespace lumora

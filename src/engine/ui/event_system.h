@@ -18,6 +18,9 @@ class EventSystem {
   bool Reaches(const Widget& widget) const;
 
   void Dispatch(const InputEvent& event);
+  // Takes every finger from its widgets, which get a release that is cancelled. The fingers stay
+  // down, and reach nothing until they land again.
+  void CancelFingers();
 
   bool enabled = true;
 
@@ -34,7 +37,7 @@ class EventSystem {
   void Press(const InputEvent& event);
   void Move(Finger& finger, Vec2 position);
   void Drag(Finger& finger, Vec2 position);
-  void Release(const Finger& finger, Vec2 position);
+  void Release(const Finger& finger, Vec2 position, bool cancelled);
 
   std::map<int, Finger> fingers_;
 };

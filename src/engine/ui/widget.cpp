@@ -1,6 +1,7 @@
 #include "engine/ui/widget.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
 
 namespace lumora {
 namespace {
@@ -13,6 +14,8 @@ Rect Widget::FingerSizedArea() const {
   const Rect rect = node().LocalRect();
   return Rect::Around(rect.Center(), glm::max(rect.Size(), kFingerSize));
 }
+
+void Cover::OnEnable() { EventSystem::Current().CancelFingers(); }
 
 void Button::Affect(DrawContext& context) const {
   if (!interactable) context.opacity *= disabled_opacity;

@@ -11,6 +11,9 @@ struct PointerEvent {
   // The movement since this finger's last drag event.
   Vec2 delta{0};
   float notches = 0;
+  // On a release: the finger was taken away, by the device or by what opened over its widget, and
+  // means nothing.
+  bool cancelled = false;
 };
 
 // A rectangle that fingers land on; graphics alone let them through. A plain Widget does nothing
@@ -37,6 +40,13 @@ class Widget : public Drawable {
  protected:
   // The node's rectangle, grown where it is too small for a finger.
   Rect FingerSizedArea() const;
+};
+
+// What opens over everything behind it, as a page or a popup's dim: when it shows, the fingers held
+// on what lies behind are taken away, as when the device cancels them.
+class Cover : public Widget {
+ private:
+  void OnEnable() override;
 };
 
 // Sinks a little while it is held. Its node's name is its name as a control.

@@ -19,6 +19,8 @@ void BoosterButton::UpdateUI() {
   const int count = Boosters::Count(type_);
   m_FillsCountField->text = std::to_string(count);
   GO_AddByAds->SetActive(count <= 0);
+  // A finished picture leaves a booster nothing to do.
+  node().Get<Button>()->interactable = !Picture().Completed;
 }
 
 bool BoosterButton::HasChargeOrRefill() {
@@ -53,9 +55,8 @@ bool MagicButton::IsOn(const SpecBoostersModel& model) const { return model.Magi
 
 void FindButton::Click() {
   PlayTapSound();
-  if (!HasChargeOrRefill()) return;
+  if (!HasChargeOrRefill() || !Picture().FindPixel()) return;
   GameData::BoosterFindCount -= 1;
-  Picture().FindPixel();
   ++GameManager::Instance().m_amountUseFind;
   UpdateUI();
 }
@@ -81,9 +82,12 @@ void AutoPaintButton::UpdateUI() {
 void AutoPaintButton::StepWhenDue() {
   if (!isPress || Time::Now() - lastTimePress <= timeWait) return;
   lastTimePress = Time::Now();
-  isPress = HasChargeOrRefill();
-  if (!isPress) return;
-  Picture().BoosterAutoPaintColor();
+  // A step that colours nothing costs nothing, and ends the hold. One that brings up a popup has
+  // ended it already.
+  if (!HasChargeOrRefill() || !Picture().BoosterAutoPaintColor()) {
+    isPress = false;
+    return;
+  }
   GameData::BoosterAutoPaintPercent -= 1;
   if (GameData::BoosterAutoPaintPercent <= 1) UseUpUnit();
   UpdateUI();

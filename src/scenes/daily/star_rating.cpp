@@ -8,6 +8,11 @@ namespace lumora {
 namespace {
 
 constexpr int kOverThePopups = 10;
+// While colouring, the plate floats under the top bar, as small as the pills in its corners.
+constexpr float kColouringScale = 0.55f;
+constexpr float kColouringY = 72;
+// At the end it takes the place of the end-of-picture popup's title.
+constexpr float kTitleY = 90;
 
 Animator& PopsUp(Ui part, float seconds) {
   const auto grow = [&node = part.node()](float t) { node.scale = Vec3(Eased(Ease::OutBack, t)); };
@@ -15,10 +20,15 @@ Animator& PopsUp(Ui part, float seconds) {
   return part.Add<Animator>().AddState(DailyGame::kAppear, {.seconds = seconds, .pose = grow});
 }
 
-// The plate takes the place of the end-of-picture popup's title, and would cover the top bar of the
-// game screen behind it.
+// The plate holds its place; the plate within it grows in.
+void Place(Ui holder, Node& parent, float y, float scale) {
+  holder.node().SetParent(parent);
+  holder.At(Anchor::Top, 0, y);
+  holder.node().scale = Vec3(scale, scale, 1);
+}
+
+// At the end the plate would cover the top bar of the game screen behind the popup.
 void ShowUntilThePopupCloses(Node& plate) {
-  plate.SetActive(true);
   PopupManager::Instance().OnSceneHidden.Add(&plate, [&plate](bool covered) {
     if (!covered) plate.SetActive(false);
   });
@@ -26,19 +36,31 @@ void ShowUntilThePopupCloses(Node& plate) {
 
 }  // namespace
 
-void BuildStarRating(Node& scene) {
+void BuildStarRating(Node& scene, Ui colouring_place) {
   const Ui canvas = scene.AddChild("DailyGame");
   canvas.Add<Canvas>(kOverThePopups);
   auto& rating = canvas.Add<DailyGame>();
 
-  const Ui plate = canvas.Pill(theme::kAction).Shadowed().Size(580, 140).At(Anchor::Top, 0, 90);
-  plate.Named("Stars").Hidden();
-  PopsUp(plate, 0.25f).Play(DailyGame::kAppear);
-  rating.OnSequenceShown.Add(&rating, [plate] { ShowUntilThePopupCloses(plate.node()); });
+  const Ui holder = colouring_place.Box("Stars").Size(580, 140).Hidden();
+  const Ui plate = holder.Pill(theme::kAction).Shadowed();
+  Animator& grow = PopsUp(plate, 0.25f);
+  rating.OnPlay.Add(&rating, [holder, colouring_place, &grow] {
+    Place(holder, colouring_place.node(), kColouringY, kColouringScale);
+    holder.node().SetActive(true);
+    grow.Play(DailyGame::kAppear);
+  });
+  rating.OnSequenceShown.Add(&rating, [holder, canvas, &grow] {
+    Place(holder, canvas.node(), kTitleY, 1);
+    grow.Play(DailyGame::kAppear);
+    ShowUntilThePopupCloses(holder.node());
+  });
 
   for (int star = 0; star < DailyGame::kStars; ++star) {
     const Ui place = plate.Box().At(Anchor::Center, float(star - 1) * 150);
-    rating.emptyStarsArray[star] = PopsUp(place.Icon("star", 122, kWhite.WithAlpha(0.3f)), 0.5f);
+    const Ui outline = place.Icon("star", 122, kWhite.WithAlpha(0.3f));
+    rating.emptyStarsArray[star] = PopsUp(outline, 0.5f);
+    // Shown from the start; the sequence makes them appear again.
+    outline.node().scale = Vec3(1);
     const Ui earned = place.Icon("star", 128, theme::kReward).Named("EarnedStar").Hidden();
     PopsUp(earned, 0.3f).Play(DailyGame::kAppear);
     rating.fullStarsArray[star] = earned;

@@ -81,7 +81,7 @@ void BuildCountdown(Ui parent, AdCard& card) {
 void BuildAdCard(Node& root) {
   root.Add<Canvas>(kCardOrder);
   auto& card = root.Add<AdCard>();
-  const Ui screen = Ui(root).Panel(Color::Hex(0x15121F)).Named("Backdrop").Blocking();
+  const Ui screen = Ui(root).Panel(Color::Hex(0x15121F)).Named("Backdrop").Covering();
   screen.RoundButton("close", HANDLER(card, CloseAd)).At(Anchor::TopRight, 94, 90);
 
   const Ui creative = screen.Panel(kSurface, theme::kCardRadius).Size(880, 820);

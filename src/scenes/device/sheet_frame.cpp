@@ -14,7 +14,7 @@ Ui SheetFrame(DeviceSheet& sheet, std::string title, float height) {
   root.Add<Canvas>(kSheetOrder);
 
   const float whole_height = kHeaderHeight + height + theme::kBannerHeight;
-  const Ui dim = root.Panel(theme::kDim).Named("Dim").Blocking();
+  const Ui dim = root.Panel(theme::kDim).Named("Dim").Covering();
   const Ui panel = dim.Box("Sheet").Bottom(whole_height, -whole_height);
   sheet.panel = panel;
   // Its lower corners lie below the screen.

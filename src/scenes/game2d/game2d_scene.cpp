@@ -108,7 +108,7 @@ void BuildGame2DScene(Node& scene) {
   BuildGameRewards(screen, bars);
   session.m_videoWaiter = screen.m_videoWaiter = BuildPremiumCover(root);
   session.loading_cover = BuildLoadingCover(scene);
-  BuildStarRating(scene);
+  BuildStarRating(scene, bars.overlay);
 }
 
 }  // namespace lumora

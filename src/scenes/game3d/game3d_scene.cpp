@@ -57,7 +57,8 @@ void BuildSaving(Node& scene, GameScene& controller) {
   saver.scene_root = controller.root;
 }
 
-void BuildScreen(Ui screens, OrbitCamera& orbit) {
+// Gives the overlay over the model.
+Ui BuildScreen(Ui screens, OrbitCamera& orbit) {
   auto& screen = screens.Box("WorkBook").Add<NewWorkbook3D>();
   const GameBars bars = BuildGameBars(screen, orbit.camera());
   bars.work_area.Add<InputReceiver3D>(orbit);
@@ -66,6 +67,7 @@ void BuildScreen(Ui screens, OrbitCamera& orbit) {
       .At(Anchor::TopRight, 206, 72);
   bars.overlay.RoundButton("check", HANDLER(screen, OkButtonClick), theme::kDone)
       .At(Anchor::TopRight, 74, 72);
+  return bars.overlay;
 }
 
 }  // namespace
@@ -78,9 +80,9 @@ void BuildGame3DScene(Node& scene) {
   BuildSaving(scene, controller);
 
   const Ui screens = ScreenRoot(scene);
-  BuildScreen(screens, *controller.mainCamera);
+  const Ui overlay = BuildScreen(screens, *controller.mainCamera);
   controller.m_videoWaiter = BuildPremiumCover(screens);
-  BuildStarRating(scene);
+  BuildStarRating(scene, overlay);
 }
 
 }  // namespace lumora

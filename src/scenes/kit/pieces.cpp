@@ -19,11 +19,11 @@ Ui ScreenRoot(Node& scene) {
 }
 
 Ui Page(Ui root) {
-  return root.Panel(theme::kPage).Named("Page").Blocking().Box().Down(0, theme::kBannerHeight);
+  return root.Panel(theme::kPage).Named("Page").Covering().Box().Down(0, theme::kBannerHeight);
 }
 
 Ui Modal(Ui root, float height) {
-  const Ui dim = root.Panel(theme::kDim).Named("Dim").Blocking();
+  const Ui dim = root.Panel(theme::kDim).Named("Dim").Covering();
   const Ui card = dim.Card().Size(0, height).At(Anchor::Center, 0, theme::kBannerHeight / 2);
   auto& sizer = card.Add<ScreenSizer>();
   sizer.m_extends = 80;

@@ -189,6 +189,11 @@ Ui Ui::Blocking() const {
   return *this;
 }
 
+Ui Ui::Covering() const {
+  Add<Cover>();
+  return *this;
+}
+
 Ui Ui::Clipping() const {
   Add<Mask>();
   return *this;

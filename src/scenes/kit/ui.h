@@ -97,6 +97,8 @@ class Ui {
   Ui Line(Axis axis, float spacing, float padding = 0) const;
   // Lets no finger through.
   Ui Blocking() const;
+  // The same for what opens over the screen: as it shows, it takes the fingers held behind it.
+  Ui Covering() const;
   Ui Clipping() const;
   // Makes this node a Button.
   Ui OnClick(Handler handler) const;

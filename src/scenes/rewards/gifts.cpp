@@ -124,7 +124,7 @@ void BuildOpenedView(Ui root, PopupClaimReward& panel) {
 }  // namespace
 
 void BuildGifts(ColorsPanel& palette, Ui progress_bar, Ui overlay) {
-  const Ui root = overlay.Panel(theme::kDim).Named("PopupClaimReward").Hidden().Blocking();
+  const Ui root = overlay.Panel(theme::kDim).Named("PopupClaimReward").Hidden().Covering();
   auto& panel = root.Add<PopupClaimReward>();
   panel.colorsPanel = palette;
   BuildClosedView(root, panel);

@@ -168,7 +168,7 @@ BasePopup& BuildMenuShop(Ui parent) {
 }
 
 Ui BuildGameShop(Ui parent) {
-  const Ui root = parent.Panel(theme::kDim).Named("Shop").Hidden().Blocking();
+  const Ui root = parent.Panel(theme::kDim).Named("Shop").Hidden().Covering();
   auto& shop = root.Add<PopupShopInGame>();
   const Ui card = root.Box().Across(24).Down(20, theme::kBannerHeight + 20).Card(theme::kPage);
   card.Add<HeightLimit>(kTallestShop - 300, /*centred=*/true);

@@ -29,6 +29,8 @@ void DailyGame::ResetState(bool isDailyArt) {
   if (!isDailyArt) rating.Instance = nullptr;
 }
 
+bool DailyGame::IsDaily() { return PerRun<Rating>().isdaily; }
+
 void DailyGame::UpdateGUI(int numOfcells) {
   DailyGame* game = Rater();
   if (!game) return;
@@ -36,6 +38,8 @@ void DailyGame::UpdateGUI(int numOfcells) {
   game->errorsCount = 0;
   game->startTime = Time::Now();
   game->numberOfCells = numOfcells;
+  for (const Ref<Node>& star : game->fullStarsArray) star->SetActive(false);
+  game->OnPlay();
 }
 
 void DailyGame::IncresetError() {

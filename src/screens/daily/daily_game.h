@@ -25,6 +25,7 @@ class DailyGame : public Component {
   // Says whether the picture being opened is a daily puzzle. GameManager::StartWorkbook says no for
   // every picture, and the puzzle's opening says yes after that.
   static void ResetState(bool isDailyArt);
+  static bool IsDaily();
 
   // --- Reports of the colouring engines ---
   // Colouring starts, with that many cells or cubes open.
@@ -36,6 +37,8 @@ class DailyGame : public Component {
 
   static int StarsFor(float seconds, int cells, int errors);
 
+  // For the scene to show that the puzzle is rated: colouring began, and no star is earned yet.
+  Event<> OnPlay;
   // For the scene to bring in what lies behind the stars.
   Event<> OnSequenceShown;
   std::array<Ref<Animator>, kStars> emptyStarsArray;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_manager.h"
+#include "screens/framework/back_key_overlay.h"
 #include "screens/tiles/picture_view.h"
 
 namespace lumora {
@@ -8,7 +9,7 @@ namespace lumora {
 class LibraryPopup;
 
 // A locked picture shown large, with the offer to open it for a video.
-class BigPreview : public Component {
+class BigPreview : public BackKeyOverlay {
  public:
   // Shows the panel.
   void Init(const ImageInfo& picture, ImageOpenType open_type, TexturePtr texture);
@@ -20,6 +21,8 @@ class BigPreview : public Component {
   Ref<Text> m_title;
 
  private:
+  void CloseByBackKey() override { Close(); }
+
   ImageInfo imageInfo;
   ImageOpenType imageOpenType = ImageOpenType::New;
 };

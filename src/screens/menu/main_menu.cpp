@@ -7,9 +7,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "screens/daily/get_name_script.h"
+#include "screens/framework/back_key_overlay.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/library/library_popup.h"
-#include "screens/works/action_sheet.h"
 
 namespace lumora {
 namespace {
@@ -49,7 +49,7 @@ void MainMenu::SendActiveScreenEvent() {
 }
 
 bool MainMenu::Close() {
-  if (ActionSheetWrapper::DismissIfShown()) return false;
+  if (BackKeyOverlay::CloseShown()) return false;
   const bool on_my_works = m_currentPopup == m_myWorksPopup;
   if (on_my_works || m_currentPopup == m_photosPopup) SwitchTo(*m_libraryPopup);
   if (!on_my_works) SystemToolsWrapper::Minimize();

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
+#include "screens/daily/daily_game.h"
 #include "screens/export/free_image_saver.h"
 #include "screens/export/share_wrapper.h"
 #include "screens/framework/popup_manager.h"
@@ -56,8 +57,11 @@ void PopupWin::ClickBtnReset() {
 
 void PopupWin::ConfirmReset() {
   PlayTapSound();
+  // A puzzle begun again is rated again.
+  const bool daily = DailyGame::IsDaily();
   GameManager::Instance().StartWorkbook(m_savedWorkData->ImageInfo, ImageOpenType::Reopened,
                                         MainMenuPage::Library);
+  DailyGame::ResetState(daily);
 }
 
 void PopupWin::CancelReset() {

@@ -57,10 +57,4 @@ void ActionSheetWrapper::ShowSavedWorkActionSheet(Callback<ActionSheetResult> ca
   actionSheet()->ShowButtons(titles, {actionSheet().get(), report});
 }
 
-bool ActionSheetWrapper::DismissIfShown() {
-  if (!actionSheet()->node().IsActive()) return false;
-  actionSheet()->Dismiss();
-  return true;
-}
-
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "screens/framework/back_key_overlay.h"
 
 namespace lumora {
 
@@ -16,7 +17,7 @@ class ActionSheetButton : public Component {
 };
 
 // A modal list of buttons, shared by every scene.
-class ActionSheetUI : public Component {
+class ActionSheetUI : public BackKeyOverlay {
  public:
   struct Title {
     std::string text;
@@ -35,6 +36,7 @@ class ActionSheetUI : public Component {
 
  private:
   void OnCreate() override;
+  void CloseByBackKey() override { Dismiss(); }
 
   Callback<int> _callback;
 };
@@ -42,8 +44,6 @@ class ActionSheetUI : public Component {
 namespace ActionSheetWrapper {
 
 void ShowSavedWorkActionSheet(Callback<ActionSheetResult> callback);
-// For the back key. Tells whether the sheet was shown.
-bool DismissIfShown();
 
 }  // namespace ActionSheetWrapper
 
