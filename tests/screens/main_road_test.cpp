@@ -129,6 +129,11 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
   EXPECT_EQ(game().device().clipboard,
             "I'm playing game Lumora  https://store.example/store/apps/details?id=example.lumora");
   EXPECT_THAT(game().device().opened_urls, ElementsAre(testing::EndsWith("/sharedImage.png")));
+  EXPECT_FALSE(game().Look().Shows("No image viewer"));
+  // A machine without a viewer is named as such.
+  game().device().opens_urls = false;
+  Press("OpenFile");
+  EXPECT_TRUE(game().Look().Shows("No image viewer"));
   // The back key closes the sheet and nothing under it.
   game().Back();
   game().Wait(0.3f);
