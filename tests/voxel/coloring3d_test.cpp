@@ -254,7 +254,7 @@ TEST_F(Coloring3DTest, ADoubleTapOnOkShowsTheUnfinishedWorkOnce) {
   EXPECT_EQ(SentEvents("Game").size(), 1);
   EXPECT_FALSE(Load(Saves().at(0))->Completed);
   EXPECT_FALSE(game().Look().Shows("Beautiful!"));
-  EXPECT_FALSE(World::Get().FindNode("ConfettiRain")->IsActiveInHierarchy());
+  EXPECT_FALSE(World::Get().FindNode("ConfettiRain")) << "no confetti";
 
   game().Back();
   game().Wait(1);
