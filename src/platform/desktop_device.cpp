@@ -2,11 +2,27 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/log.h"
 
+extern char** environ;
+
 namespace lumora {
+namespace {
+
+// How long the game waits to hear that no program could show an address.
+constexpr auto kOpenerVerdict = std::chrono::milliseconds(300);
+
+}  // namespace
 
 struct DesktopDevice::Rumbler {
   Rumbler() {
@@ -57,8 +73,38 @@ float DesktopDevice::Dpi() {
   return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : 96;
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Error("Cannot open {}: {}", url, SDL_GetError());
+// The desktop's opener fails at once, with a status, when nothing can show the address; a program
+// that shows it may keep it waiting for as long as it runs.
+bool DesktopDevice::OpenUrl(const std::string& url) {
+  std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
+  }
+  std::string program = "xdg-open", address = url;
+  char* arguments[] = {program.data(), address.data(), nullptr};
+  pid_t opener = 0;
+  const int failure = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failure != 0) {
+    Log::Error("Cannot open {}: {} cannot start: {}", url, program, std::strerror(failure));
+    return false;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + kOpenerVerdict;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(opener, &status, WNOHANG) == opener) {
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+      Log::Error("Cannot open {}: {} gave status {}", url, program, WEXITSTATUS(status));
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  openers_.push_back(opener);
+  return true;
 }
 
 void DesktopDevice::CopyText(const std::string& text) {

@@ -14,7 +14,7 @@ class DesktopDevice : public Device {
   SystemLanguage Language() override;
   float Dpi() override;
   void SendToBackground() override { window_.Minimise(); }
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void CopyText(const std::string& text) override;
   void PlayLightImpact() override;
 
@@ -23,6 +23,8 @@ class DesktopDevice : public Device {
 
   Window& window_;
   std::unique_ptr<Rumbler> rumbler_;
+  // The openers that were still at work when OpenUrl returned.
+  std::vector<int> openers_;
 };
 
 }  // namespace lumora

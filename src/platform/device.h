@@ -29,7 +29,9 @@ class Device {
   virtual float Dpi() = 0;
 
   virtual void SendToBackground() = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Hands a web address or a file:// one to the program that shows it. Gives false when the
+  // machine has none.
+  virtual bool OpenUrl(const std::string& url) = 0;
   virtual void CopyText(const std::string& text) = 0;
   virtual void PlayLightImpact() = 0;
 

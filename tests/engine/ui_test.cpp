@@ -182,6 +182,19 @@ TEST_F(DrawingTest, ACameraDrawsItsLayersFarToNearWhereItsRaysPoint) {
   EXPECT_EQ(image.At(10, 10), kWhite.To32());
 }
 
+TEST_F(DrawingTest, AFadedButtonShowsItsShadowWithoutASeam) {
+  const Ui canvas = Scene().AddChild("Canvas");
+  canvas.Add<Canvas>();
+  canvas.Panel(kWhite);
+  // An odd number of pixels high, so that the shadow's halves leave a row between them.
+  canvas.PillButton("", {"Off", {}}).Size(560, 124).Get<Button>().interactable = false;
+
+  const Image shot = Renderer::CaptureScreen();
+  const Color32 middle = shot.At(135, 240);
+  EXPECT_NE(middle, kWhite.To32());
+  for (int y = 233; y <= 247; ++y) EXPECT_EQ(shot.At(135, y), middle) << y;
+}
+
 TEST_F(DrawingTest, TextShrinksAndWrapsRatherThanLeaveItsBox) {
   const Ui canvas = Scene().AddChild("Canvas");
   canvas.Add<Canvas>();

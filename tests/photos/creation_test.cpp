@@ -117,6 +117,22 @@ TEST_F(CreationTest, ASnapshotIsTunedStoredOnceAndColouredToTheEnd) {
   AwaitControl("ReturnToMenu");
 }
 
+TEST_F(CreationTest, ColoursThatLookTheSameBecomeTheCommonestOfThem) {
+  // Three reds of a rose, in bands of falling width, beside a green.
+  const Color32 kReds[] = {{220, 55, 46, 255}, {225, 60, 56, 255}, {231, 52, 47, 255}};
+  Image rose(100, 100, kGreen);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 90; ++x) rose.At(x, y) = kReds[x < 40 ? 0 : x < 70 ? 1 : 2];
+  }
+  AddToGallery("rose.png", rose);
+  OpenCreation();
+  Pick("rose.png");
+  game().Tap("OkButtonClick");
+  const Image picture = DecodeImage(AsBytes(FileOf(Photos().at(0)))).value();
+  EXPECT_EQ(std::set(picture.pixels.begin(), picture.pixels.end()),
+            (std::set<Color32>{kReds[0], kGreen}));
+}
+
 TEST_F(CreationTest, CamerasAreSwitchedAndTheirSnapshotsStandUpright) {
   OpenCreation([] {
     auto& cameras = Provide<Cameras, StillCameras>();

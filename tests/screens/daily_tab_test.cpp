@@ -77,6 +77,22 @@ TEST_F(DailyTabTest, APictureOpensShowsItsProgressAndContinuesWithoutANetwork) {
   EXPECT_EQ(ColorsPanel::Instance().CellsLeft(), left);
 }
 
+TEST_F(DailyTabTest, TheOfflineNoticeLeavesTheLastRowInSight) {
+  options_.size = {768, 1024};
+  OpenTab();
+  AwaitControl(InView("picture:").at(0));
+  game().SetOnline(false);
+  AwaitControl("RetryConnect");
+  for (int notches = 0; notches < 40; ++notches) game().Wheel({380, 600}, -1);
+  game().Wait(1);
+
+  const std::string first_day = InView("picture:").back();
+  ASSERT_THAT(first_day, EndsWith("-2026-03-01"));
+  const Rect last_tile = ButtonsNamed(first_day).at(0)->node().WorldRect();
+  const Rect notice = World::Get().FindNode("OfflineNotice")->WorldRect();
+  EXPECT_TRUE(last_tile.Intersection(notice).IsEmpty());
+}
+
 TEST_F(DailyTabTest, TheNoInternetPanelGoesByItselfAndTheListComes) {
   options_.offline = true;
   OpenTab();

@@ -5,6 +5,7 @@
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "screens/export/free_image_saver.h"
+#include "screens/tiles/image_preview.h"
 #include "screens/tiles/picture_opening.h"
 #include "screens/win/popup_win.h"
 #include "support/game_test.h"
@@ -128,6 +129,11 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
   EXPECT_EQ(game().device().clipboard,
             "I'm playing game Lumora  https://store.example/store/apps/details?id=example.lumora");
   EXPECT_THAT(game().device().opened_urls, ElementsAre(testing::EndsWith("/sharedImage.png")));
+  EXPECT_FALSE(game().Look().Shows("No image viewer"));
+  // A machine without a viewer is named as such.
+  game().device().opens_urls = false;
+  Press("OpenFile");
+  EXPECT_TRUE(game().Look().Shows("No image viewer"));
   // The back key closes the sheet and nothing under it.
   game().Back();
   game().Wait(0.3f);
@@ -177,6 +183,43 @@ TEST_F(MainRoadTest, AMessageDoesNotOutliveThePopup) {
   Press("OkButtonClick");
   EXPECT_TRUE(game().Look().HasControl("SaveButtonClick"));
   EXPECT_FALSE(game().Look().Shows("Saved to your gallery"));
+}
+
+TEST_F(MainRoadTest, TheSavedMessageAndTheBadgesOfTheSuggestionsCanBeRead) {
+  const auto rect_of = [](std::string_view text) {
+    Rect found;
+    World::Get().Root().ForEachActive([&](const Node& node) {
+      if (const Text* label = node.Get<Text>(); label && label->text == text)
+        found = node.WorldRect();
+    });
+    return found;
+  };
+  for (const IVec2 size : {IVec2(540, 960), IVec2(768, 1024)}) {
+    options_.size = size;
+    Start();
+    // A garden picture, which a small cactus and a model follow.
+    OpenPicture(game(), "tulip");
+    Finish();
+    const Node& tile = ButtonsNamed("picture:cactus").at(0)->node();
+    const Node& easy = *tile.Get<ImagePreview>()->GO_LevelEasy;
+    ASSERT_TRUE(game().WaitUntil([&] { return easy.IsActive(); }));
+    EXPECT_GE(easy.WorldRect().height, 56) << "as tall as in the Library";
+    EXPECT_GE(ButtonsNamed("picture:toadstool")
+                  .at(0)
+                  ->node()
+                  .Get<ImagePreview>()
+                  ->m_3dMark->WorldRect()
+                  .height,
+              56);
+
+    Press("SaveButtonClick");
+    const Rect message = Win().m_popup->m_messagePanel->WorldRect();
+    for (const Rect& uncovered :
+         {rect_of("Beautiful!"), ButtonsNamed("SaveButtonClick").at(0)->node().WorldRect(),
+          ButtonsNamed("CloseButtonClick").at(0)->node().WorldRect()}) {
+      EXPECT_TRUE(message.Intersection(uncovered).IsEmpty()) << size.x;
+    }
+  }
 }
 
 TEST_F(MainRoadTest, OnlyPicturesNotBegunAreSuggestedAndALockedOneCostsAVideo) {

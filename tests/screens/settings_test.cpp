@@ -1,6 +1,7 @@
 #include "data/preferences/game_data.h"
 #include "drive/open_cells.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "screens/settings/settings_popup.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -114,6 +115,23 @@ TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {
   game().Wait(0.3f);
   EXPECT_FALSE(game().Look().HasPopup("tutorialPopup"));
   EXPECT_TRUE(game().Look().HasPopup("mainMenu_Setting"));
+}
+
+TEST_F(SettingsTest, EveryNumberOnTheModelOfTheTutorialCanBeRead) {
+  Start();
+  Press("QuestionButtonClick");
+  Press("Tutorial3DButtonClick");
+  game().Wait(0.5f);
+  int numbers = 0;
+  World::Get().Root().ForEachActive([&](const Node& node) {
+    const Text* label = node.Get<Text>();
+    if (!label || (label->text != "1" && label->text != "2")) return;
+    ++numbers;
+    // How much of its height faces the player, and upright.
+    const Vec3 up = node.LocalToWorld()[1];
+    EXPECT_GT(up.y / glm::length(up), 0.85f) << node.WorldPosition().y;
+  });
+  EXPECT_GT(numbers, 20);
 }
 
 }  // namespace

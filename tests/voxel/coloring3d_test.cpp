@@ -96,6 +96,7 @@ TEST_F(Coloring3DTest, AModelIsColouredOverTwoVisitsAndSavedToTheGallery) {
   EXPECT_GT(ColoredPixels(work->Preview), begun_pixels);
 
   game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().Shows("Beautiful!"));
   Press("SaveButtonClick");
   int exported = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(gallery_.path())) {
@@ -272,6 +273,8 @@ TEST_F(Coloring3DTest, ADoubleTapOnOkShowsTheUnfinishedWorkOnce) {
   Press("OkButtonClick");
   EXPECT_EQ(SentEvents("Game").size(), 1);
   EXPECT_FALSE(Load(Saves().at(0))->Completed);
+  EXPECT_FALSE(game().Look().Shows("Beautiful!"));
+  EXPECT_FALSE(World::Get().FindNode("ConfettiRain")) << "no confetti";
 
   game().Back();
   game().Wait(1);

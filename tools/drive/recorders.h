@@ -14,7 +14,10 @@ class RecordingDevice : public Device {
   SystemLanguage Language() override { return language; }
   float Dpi() override { return 200; }
   void SendToBackground() override { ++times_sent_to_background; }
-  void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    opened_urls.push_back(url);
+    return opens_urls;
+  }
   void CopyText(const std::string& text) override { clipboard = text; }
   void PlayLightImpact() override { ++light_impacts; }
 
@@ -22,6 +25,8 @@ class RecordingDevice : public Device {
   int times_sent_to_background = 0;
   int light_impacts = 0;
   std::vector<std::string> opened_urls;
+  // False for a machine without a browser or an image viewer.
+  bool opens_urls = true;
   std::string clipboard;
 };
 

@@ -116,9 +116,10 @@ void Shape::Draw(const DrawContext& context) {
     const int blur = std::clamp(pixels(shadow.blur), 1, std::max(largest, 1));
     const Color shade = shadow.color.WithAlpha(shadow.color.a * color.a);
     const Rect fallen{box.x, box.y - float(pixels(shadow.drop)), box.width, box.height};
-    // The shape itself hides the middle of its shadow.
+    // An opaque shape hides the middle of its shadow; one that is seen through shows all of it.
+    const bool is_opaque = context.Tinted(color).a == 255 && context.Tinted(bottom).a == 255;
     Painter(context, fallen, shade, shade)
-        .NineSlices({std::max(corner.radius, blur), 0, blur}, /*with_centre=*/false);
+        .NineSlices({std::max(corner.radius, blur), 0, blur}, /*with_centre=*/!is_opaque);
   }
 
   if (fill_amount < 1) {

@@ -7,6 +7,7 @@
 #include "data/storage/game_paths_config.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/image/color_difference.h"
 #include "engine/image/neuquant.h"
 #include "engine/render/screen.h"
 #include "photos/camera/game_helper.h"
@@ -25,10 +26,14 @@ constexpr float kMostColors = 50;
 constexpr int kSamplingFactor = 10;
 constexpr float kZoomPerNotch = 1.1f;
 constexpr float kMessageSeconds = 3;
+// Colours closer than this, in CIEDE2000, look the same to a player.
+constexpr double kLeastColorDifference = 3;
 
+// In at most `limit` colours, each of which can be told from the others.
 Image WithinColorLimit(const Image& picture, int limit) {
   const bool too_many = TextureColoring::CheckToNeedConverColor(picture, limit);
-  return too_many ? NeuQuantReduce(picture, limit, kSamplingFactor) : picture;
+  return MergeCloseColors(too_many ? NeuQuantReduce(picture, limit, kSamplingFactor) : picture,
+                          kLeastColorDifference);
 }
 
 // Pure white is never coloured, so such a picture could be neither begun nor finished.

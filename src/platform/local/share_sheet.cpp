@@ -34,7 +34,9 @@ void ShareSheet::CopyText() {
   OnCopied();
 }
 
-void ShareSheet::OpenFile() { Service<Device>().OpenUrl(FileUrl(content_.file)); }
+void ShareSheet::OpenFile() {
+  if (!Service<Device>().OpenUrl(FileUrl(content_.file))) OnCannotOpen();
+}
 
 void SheetSharing::Share(const SharedContent& content) {
   if (!sheet_) sheet_ = DeviceSheet::Show<ShareSheet>(look_);

@@ -16,6 +16,8 @@ class ShareSheet : public DeviceSheet {
   void OpenFile();
 
   Event<> OnCopied;
+  // The machine has no program that shows pictures.
+  Event<> OnCannotOpen;
   Ref<RawImage> image;
   Ref<Text> subject;
   Ref<Text> text;

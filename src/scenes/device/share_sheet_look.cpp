@@ -20,7 +20,9 @@ void BuildShareSheet(Node& root) {
   const Ui copy = buttons.PillButton("Copy text", HANDLER(sheet, CopyText), theme::kSoftAction);
   Text& label = copy.Column(0, 2, theme::kMargin).Child("Label").Get<Text>();
   sheet.OnCopied.Add(&label, [&label] { label.text = "Copied"; });
-  buttons.PillButton("Open image", HANDLER(sheet, OpenFile)).Column(1, 2, theme::kMargin);
+  const Ui open = buttons.PillButton("Open image", HANDLER(sheet, OpenFile));
+  Text& verdict = open.Column(1, 2, theme::kMargin).Child("Label").Get<Text>();
+  sheet.OnCannotOpen.Add(&verdict, [&verdict] { verdict.text = "No image viewer"; });
 }
 
 }  // namespace

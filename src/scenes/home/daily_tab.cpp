@@ -11,6 +11,19 @@ namespace {
 
 constexpr char kRow[] = "pair_of_daily";
 constexpr float kPuzzleStripHeight = 176;
+constexpr float kNoticeHeight = 156;
+constexpr float kNoticeGap = 20;
+
+// While the offline notice shows, the list ends above it, so that its last row can be seen whole.
+class RoomForNotice : public Component {
+ public:
+  Ref<Node> list, notice;
+
+ private:
+  void Layout() override {
+    Ui(*list).Down(0, notice->IsActive() ? kNoticeHeight + 2 * kNoticeGap : 0);
+  }
+};
 
 PictureTile& BuildDayTile(Ui root) {
   auto& tile = root.Add<DailyImagePreview>();
@@ -55,7 +68,8 @@ Ui BuildNoInternet(Ui parent, DailyProbe& probe) {
 }
 
 Ui BuildOfflineNotice(Ui parent, DailyProbe& probe) {
-  const Ui card = parent.Card(theme::kSoftAction).Bottom(156, 20).Across(40).Blocking();
+  const Ui card =
+      parent.Card(theme::kSoftAction).Bottom(kNoticeHeight, kNoticeGap).Across(40).Blocking();
   FillStrip(card, "📡", "No internet connection", "New pictures need a network");
   card.PillButton("Retry", HANDLER(probe, RetryConnect)).Size(210, 92).At(Anchor::Right, 137);
   return card.Named("OfflineNotice").Hidden();
@@ -82,6 +96,9 @@ MenuTab& BuildDailyTab(Ui tabs, Handler open_puzzle) {
   daily.loading_state = BuildLoading(area);
   daily.popupNoInternet = BuildNoInternet(area, *daily.probe);
   daily.offline_notice = BuildOfflineNotice(area, *daily.probe);
+  auto& room = area.Add<RoomForNotice>();
+  room.list = days;
+  room.notice = daily.offline_notice;
   return daily;
 }
 

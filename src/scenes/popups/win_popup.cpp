@@ -48,17 +48,20 @@ class WinLayout : public Component {
   }
 };
 
-void BuildConfettiRain(Ui page) {
+Ui BuildConfettiRain(Ui page) {
   ParticleStyle rain = Confetti();
   rain.per_second = 22;
   rain.seconds = 6;
   rain.speed = {180, 380};
   rain.direction = {255, 285};
   rain.gravity = 60;
-  page.Box("ConfettiRain").Top(0, -20).Add<ParticleSystem>(rain);
+  const Ui box = page.Box("ConfettiRain").Top(0, -20);
+  box.Add<ParticleSystem>(rain);
+  return box;
 }
 
-void BuildConfettiPoppers(Ui page) {
+std::vector<Ref<Node>> BuildConfettiPoppers(Ui page) {
+  std::vector<Ref<Node>> poppers;
   for (const auto& [side, aim] : {std::pair(Anchor::Left, 62.f), {Anchor::Right, 118.f}}) {
     ParticleStyle burst = Confetti();
     burst.burst = 45;
@@ -66,8 +69,11 @@ void BuildConfettiPoppers(Ui page) {
     burst.direction = {aim - 20, aim + 20};
     burst.gravity = 700;
     burst.drag = 0.85f;
-    page.Box("ConfettiPopper").Size(0, 0).At(side).Add<ParticleSystem>(burst);
+    const Ui popper = page.Box("ConfettiPopper").Size(0, 0).At(side);
+    popper.Add<ParticleSystem>(burst);
+    poppers.push_back(popper);
   }
+  return poppers;
 }
 
 void BuildHeart(Ui card, PopupWin& popup) {
@@ -140,11 +146,11 @@ Ui BuildConfirmation(Ui root, PopupWin& popup) {
 void BuildWinPopup(Node& root) {
   auto& popup = root.Add<PopupWin>();
   const Ui page = Page(root);
-  BuildConfettiRain(page);
+  popup.GO_Praise.push_back(BuildConfettiRain(page));
 
   const Ui bar = page.Box("TopBar").Top(theme::kTopBarHeight);
   bar.RoundButton("close", HANDLER(popup, CloseButtonClick)).At(Anchor::Left, 86);
-  bar.Label("Beautiful!", 76, theme::kAction).Across(180);
+  popup.GO_Praise.push_back(bar.Label("Beautiful!", 76, theme::kAction).Across(180));
 
   auto& layout = page.Add<WinLayout>();
   layout.card = BuildCard(page, popup);
@@ -156,7 +162,7 @@ void BuildWinPopup(Node& root) {
       .Width(680)
       .Bottom(theme::kButtonHeight, 26);
 
-  BuildConfettiPoppers(page);
+  for (const Ref<Node>& popper : BuildConfettiPoppers(page)) popup.GO_Praise.push_back(popper);
   popup.GO_PopupConfirmReset = BuildConfirmation(root, popup);
   popup.m_popup = BuildMessagePanel(root);
 }

@@ -45,14 +45,14 @@ void BuildTile(Ui root, PictureTile& tile, float mark_scale) {
   const Ui tick = card.Disc(72, theme::kDone);
   tick.Icon("check", 52, kWhite);
   tile.m_completedMark = InCorner(tick, Anchor::TopRight, mark_scale);
-  tile.m_3dMark =
-      InCorner(Badge(card, "3D", theme::kAction).Width(96), Anchor::BottomLeft, mark_scale);
+  // Words keep their size on a small tile, so that they can still be read.
+  tile.m_3dMark = InCorner(Badge(card, "3D", theme::kAction).Width(96), Anchor::BottomLeft, 1);
 }
 
 void BuildImagePreview(Ui root, ImagePreview& tile, float mark_scale) {
   BuildTile(root, tile, mark_scale);
-  tile.GO_LevelEasy = InCorner(Badge(root, "Easy", theme::kDone), Anchor::TopLeft, mark_scale);
-  tile.GO_LevelHard = InCorner(Badge(root, "Hard", theme::kAlert), Anchor::TopLeft, mark_scale);
+  tile.GO_LevelEasy = InCorner(Badge(root, "Easy", theme::kDone), Anchor::TopLeft, 1);
+  tile.GO_LevelHard = InCorner(Badge(root, "Hard", theme::kAlert), Anchor::TopLeft, 1);
   tile.m_adLocked = InCorner(VideoMark(root, 76), Anchor::BottomRight, mark_scale);
 }
 

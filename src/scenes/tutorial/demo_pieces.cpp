@@ -1,5 +1,7 @@
 #include "scenes/tutorial/demo_pieces.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/scene/animator.h"
 
 namespace lumora {
@@ -47,12 +49,19 @@ DemoGrid::DemoGrid(Ui parent, const std::vector<std::string_view>& rows, float c
       const Color color = kColors[number - '1'];
       square(greys, GreyOf(color), cell_size + kCellGap);
       square(numbers, Color::Hex(0xC9C4DC), cell_size + kCellGap);
-      square(numbers, kWhite, cell_size - kCellGap).Label({number}, cell_size * 0.48f);
+      const Ui label =
+          square(numbers, kWhite, cell_size - kCellGap).Label({number}, cell_size * 0.48f);
+      labels_.push_back(&label.node());
       Node& paint = square(paints, color, cell_size + kCellGap).Named({number}).node();
       paint.scale = Vec3(0);
       paints_[{column, row}] = &paint;
     }
   }
+}
+
+void DemoGrid::RaiseNumbers() const {
+  const Quat facing = node_->parent()->rotation * node_->rotation;
+  for (Node* label : labels_) label->rotation = glm::inverse(facing);
 }
 
 void DemoGrid::Fill(char number) const {
@@ -79,6 +88,7 @@ void DemoBlock::Turn(float yaw) const {
   for (const DemoGrid& face : faces_) {
     face.node().SetActive((node_->rotation * face.node().position).z < 0);
   }
+  faces_.back().RaiseNumbers();
 }
 
 std::vector<Node*> DemoPalette(Ui stage, int colors) {

@@ -27,10 +27,13 @@ class DemoGrid {
   void Fill(char number) const;
   // From the grey picture at 0 to the numbers at 1.
   void ShowNumbers(float share) const { numbers_->alpha = share; }
+  // Turns the numbers to stand upright before the player, however the grid and its block turn.
+  void RaiseNumbers() const;
 
  private:
   Node* node_;
   Opacity* numbers_;
+  std::vector<Node*> labels_;
   std::map<std::pair<int, int>, Node*> paints_;
 };
 
@@ -42,6 +45,7 @@ class DemoBlock {
   Node& node() const { return *node_; }
   const DemoGrid& Front() const { return faces_.front(); }
   const std::vector<DemoGrid>& faces() const { return faces_; }
+  // The numbers on the top would be squashed to illegibility, so they stand up on it.
   void Turn(float yaw) const;
 
  private:

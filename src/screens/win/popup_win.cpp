@@ -30,6 +30,7 @@ bool IsIn(std::string_view scene) { return World::Get().SceneName() == scene; }
 
 void PopupWin::Init(std::shared_ptr<ISavedWorkData> savedWorkData) {
   m_savedWorkData = std::move(savedWorkData);
+  for (const Ref<Node>& praise : GO_Praise) praise->SetActive(m_savedWorkData->Completed);
   PictureAnalytics::ReportFinished();
   ShowPicture();
   if (IsIn(k2DScene)) Tweens::DelayedCall(this, kReplayDelay, [this] { PlayReplay(); }).Unscaled();

@@ -35,6 +35,8 @@ class PopupWin : public BasePopup {
   // Hidden when there is nothing to suggest.
   Ref<Node> GO_Suggestions;
   std::vector<Ref<EndGameImagePreview>> imagePreviews;
+  // The title and the confetti, which a work that is not finished goes without.
+  std::vector<Ref<Node>> GO_Praise;
 
  private:
   void OnCreate() override;
