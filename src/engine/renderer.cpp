@@ -15,8 +15,14 @@ namespace {
 // Shows beside the screen in a window of another shape.
 constexpr Color kSurround = Color::Hex(0x14111F);
 
+// A frame only mends where it differs from the last one. A window that does not keep its pixels
+// is drawn into a target of its own, which holds the last frame and is copied in whole.
 struct LastFrame {
-  uint64_t signature = 0;
+  bool window_keeps_pixels = false;
+  std::unique_ptr<RenderTarget> shown;
+  IVec2 size{0};
+  std::vector<Footprint> footprints;
+  float redrawn_share = 0;
 };
 
 DrawList GatherPasses() {
@@ -49,31 +55,64 @@ DrawList GatherFrame() {
   return list;
 }
 
-}  // namespace
+Image ReadShown(IVec2 origin, IVec2 size) {
+  const std::unique_ptr<RenderTarget>& shown = PerRun<LastFrame>().shown;
+  if (shown) return shown->ReadPixels(origin, size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ReadBoundPixels(origin, size);
+}
 
-bool DrawIfChanged() {
+bool DrawFrame(bool whole) {
+  LastFrame& last = PerRun<LastFrame>();
+  const IVec2 size = Screen::WindowSize();
+  if (std::exchange(last.size, size) != size) whole = true;
+  if (last.window_keeps_pixels) {
+    last.shown.reset();
+  } else if (!last.shown || last.shown->size() != size) {
+    last.shown = std::make_unique<RenderTarget>(size);
+    whole = true;
+  }
   DrawList list = GatherFrame();
-  const uint64_t signature = list.Signature();
-  if (std::exchange(PerRun<LastFrame>().signature, signature) == signature) return false;
-  list.Execute();
+  const bool targets_changed = list.KeepChangedTargets();
+  std::vector<Footprint> footprints = list.WindowFootprints();
+  const Rect window = Rect::Between({0, 0}, size);
+  const std::vector<Rect> areas =
+      whole ? std::vector{window} : Damage(last.footprints, footprints, window);
+  last.footprints = std::move(footprints);
+  last.redrawn_share = 0;
+  for (const Rect& area : areas) last.redrawn_share += area.Area() / window.Area();
+  if (areas.empty() && !targets_changed) return false;
+  list.Execute(last.shown.get(), areas);
+  if (areas.empty()) return false;
+  if (last.shown) last.shown->CopyToWindow();
   return true;
 }
 
-void Draw() {
-  PerRun<LastFrame>().signature = 0;
-  GatherFrame().Execute();
+}  // namespace
+
+void SetWindowKeepsPixels(bool keeps) {
+  PerRun<LastFrame>().window_keeps_pixels = keeps;
+  PerRun<LastFrame>().size = {0, 0};
 }
+
+bool DrawIfChanged() { return DrawFrame(false); }
+
+void Draw() { DrawFrame(true); }
+
+float RedrawnShare() { return PerRun<LastFrame>().redrawn_share; }
 
 void Finish() { glFinish(); }
 
 Image CaptureScreen() {
   Draw();
-  return ReadBoundPixels(Screen::Origin(), Screen::Size());
+  return ReadShown(Screen::Origin(), IVec2(Screen::Size()));
 }
 
 Image CaptureWindow() {
   Draw();
-  return ReadBoundPixels({0, 0}, Screen::WindowSize());
+  return ShownWindow();
 }
+
+Image ShownWindow() { return ReadShown({0, 0}, Screen::WindowSize()); }
 
 }  // namespace lumora::Renderer

@@ -5,14 +5,23 @@
 // Draws the cameras and then the canvases into the window.
 namespace lumora::Renderer {
 
-// Draws the frame unless it would look like the last one. Tells whether it drew.
+// A window that keeps its pixels from one frame to the next is drawn straight into. Otherwise the
+// frame is kept aside and copied into the window whenever it changes.
+void SetWindowKeepsPixels(bool keeps);
+// Draws the frame unless it would look like the last one, and then only where it would differ.
+// Tells whether the window changed.
 bool DrawIfChanged();
+// Draws all of the frame.
 void Draw();
 // Waits until the GPU has done all that was asked of it.
 void Finish();
+// The share of the window's pixels that the last frame drew anew: 0 when it was skipped.
+float RedrawnShare();
 
 // Both draw the frame and read it back.
 Image CaptureScreen();
 Image CaptureWindow();
+// What the window shows now, read back without drawing.
+Image ShownWindow();
 
 }  // namespace lumora::Renderer

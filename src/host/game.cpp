@@ -77,6 +77,7 @@ Game::Game(const Options& options, Window::Kind kind, const std::function<void()
       options.seed.value_or(uint64_t(std::random_device()()) << 32 | std::random_device()()));
   Provide<BuildSettings>(LoadSettings(options));
   window_ = std::make_unique<Window>(options.size, kind);
+  Renderer::SetWindowKeepsPixels(window_->keeps_pixels());
   ProvideServices(options);
   if (swap_services) swap_services();
 

@@ -71,6 +71,7 @@ Window::Window(IVec2 size, Kind kind) {
   }
 
   Screen::SetWindowSize(DrawableSize(window_));
+  keeps_pixels_ = offscreen;
   if (offscreen) return;
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 240);

@@ -28,6 +28,8 @@ class Window {
   void PumpEvents();
   void Present();
   void Minimise();
+  // Whether what was drawn is still there after it was presented.
+  bool keeps_pixels() const { return keeps_pixels_; }
 
   // The player closed the window, or the process was told to end.
   bool wants_to_close() const { return wants_to_close_; }
@@ -51,6 +53,8 @@ class Window {
   bool wants_to_close_ = false;
   bool minimised_ = false;
   bool needs_redraw_ = true;
+  // Offscreen there is one buffer, which presenting leaves as it was.
+  bool keeps_pixels_ = false;
 };
 
 }  // namespace lumora

@@ -62,10 +62,16 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
   return true;
 }
 
-double Driver::DrawFrame() {
+double Driver::DrawFrame() { return TimedFrame(Renderer::Draw); }
+
+double Driver::DrawChangedFrame() {
+  return TimedFrame([] { Renderer::DrawIfChanged(); });
+}
+
+double Driver::TimedFrame(const std::function<void()>& draw) {
   const auto start = std::chrono::steady_clock::now();
-  game_.RunFrame(kFrame, [] {
-    Renderer::Draw();
+  game_.RunFrame(kFrame, [&] {
+    draw();
     Renderer::Finish();
   });
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

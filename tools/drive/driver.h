@@ -28,6 +28,8 @@ class Driver {
   bool WaitUntil(const std::function<bool()>& done, float seconds = 10);
   // Runs a frame, draws it whether or not it changed, and gives the milliseconds all that took.
   double DrawFrame();
+  // The same, drawing only what changed, as the game's window does.
+  double DrawChangedFrame();
 
   // --- Fingers; each event is followed by a frame ---
   // Scrolls that control into view and taps it.
@@ -54,6 +56,7 @@ class Driver {
   RecordingAudio& audio() const { return *audio_; }
 
  private:
+  double TimedFrame(const std::function<void()>& draw);
   void Send(InputEvent event, Vec2 point);
   std::optional<Vec2> FindControl(const std::string& name) const;
   void ScrollIntoView(const std::string& name);

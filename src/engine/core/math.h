@@ -42,6 +42,11 @@ struct Rect {
   Rect Intersection(const Rect& other) const {
     return Between(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));
   }
+  // The smallest rectangle that holds both.
+  Rect Union(const Rect& other) const {
+    return Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+  }
+  float Area() const { return IsEmpty() ? 0 : width * height; }
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };

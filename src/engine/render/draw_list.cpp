@@ -56,6 +56,19 @@ Rect Bounds(const Quad& quad) {
   return Rect::Between(min, max);
 }
 
+// The pixels that a quad of this pass covers.
+Rect InPixels(const Pass& pass, const Quad& quad) {
+  if (pass.in_pixels) return Bounds(quad);
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vertex& corner : quad) {
+    const Vec2 at = Vec2(TransformPoint(pass.view_projection, corner.position)) * 0.5f + 0.5f;
+    min = glm::min(min, at);
+    max = glm::max(max, at);
+  }
+  return Rect::Between(pass.viewport.Min() + min * pass.viewport.Size(),
+                       pass.viewport.Min() + max * pass.viewport.Size());
+}
+
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
   const IVec2 min = glm::round(rect.Min()), max = glm::round(rect.Max());
   set(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
@@ -69,20 +82,24 @@ void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* mater
                        const Rect& clip) {
   if (!material) material = &PerRun<Shared>().plain;
   auto& [pass, batches] = passes_.back();
-  if (pass.in_pixels && Bounds(quad).Intersection(clip).IsEmpty()) return;
-  const Batch* last = batches.empty() ? nullptr : &batches.back();
+  const Rect touched = InPixels(pass, quad).Intersection(clip);
+  if (touched.IsEmpty()) return;
+  Batch* last = batches.empty() ? nullptr : &batches.back();
   if (!last || last->mesh || last->texture != texture || last->material != material ||
       last->clip != clip) {
-    batches.push_back({nullptr, quads_.size(), 0, texture, material, pass.view_projection, clip});
+    last = &batches.emplace_back(
+        Batch{nullptr, quads_.size(), 0, texture, material, pass.view_projection, clip, touched});
   }
-  ++batches.back().quad_count;
+  ++last->quad_count;
+  last->bounds = last->bounds.Union(touched);
   quads_.push_back(quad);
+  quad_bounds_.push_back(touched);
 }
 
 void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& world, const Rect& clip) {
   auto& [pass, batches] = passes_.back();
-  batches.push_back(
-      {&mesh, 0, mesh.quads().size(), nullptr, &material, pass.view_projection * world, clip});
+  batches.push_back({&mesh, 0, mesh.quads().size(), nullptr, &material,
+                     pass.view_projection * world, clip, clip});
 }
 
 bool DrawList::CoverScreen(const Quad& quad, const Rect& clip) {
@@ -99,45 +116,109 @@ bool DrawList::CoverScreen(const Quad& quad, const Rect& clip) {
   return true;
 }
 
-uint64_t DrawList::Signature() const {
-  Hash hash;
+std::vector<Footprint> DrawList::Footprints(const Batch& batch) const {
+  Hash state;
+  state.AddTexture(batch.texture);
+  state.AddMaterial(*batch.material);
+  state.Add(batch.matrix);
+  state.Add(batch.clip);
+  if (batch.mesh) {
+    state.Add(batch.mesh->revision());
+    return {{state.value(), batch.bounds}};
+  }
+  std::vector<Footprint> footprints;
+  for (size_t i = batch.first_quad; i < batch.first_quad + batch.quad_count; ++i) {
+    Hash look = state;
+    look.Add(quads_[i]);
+    footprints.push_back({look.value(), quad_bounds_[i]});
+  }
+  return footprints;
+}
+
+bool DrawList::KeepChangedTargets() {
+  std::vector<std::pair<RenderTarget*, Hash>> looks;
   for (const auto& [pass, batches] : passes_) {
-    hash.AddTexture(pass.target ? pass.target->texture().get() : nullptr);
-    hash.Add(pass.viewport);
-    hash.Add(pass.clear.value_or(kClear));
+    if (!pass.target) continue;
+    auto look = std::ranges::find(looks, pass.target, &std::pair<RenderTarget*, Hash>::first);
+    if (look == looks.end()) look = looks.insert(looks.end(), {pass.target, {}});
+    look->second.Add(pass.viewport);
+    look->second.Add(pass.clear.value_or(kClear));
     for (const Batch& batch : batches) {
-      hash.Add(batch.mesh ? batch.mesh->revision() : batch.quad_count);
-      hash.AddTexture(batch.texture);
-      hash.AddMaterial(*batch.material);
-      hash.Add(batch.matrix);
-      hash.Add(batch.clip);
-      if (batch.mesh) continue;
-      for (const Quad& quad : std::span(quads_).subspan(batch.first_quad, batch.quad_count)) {
-        hash.Add(quad);
+      for (const Footprint& footprint : Footprints(batch)) look->second.Add(footprint.look);
+    }
+  }
+  bool any = false;
+  for (auto& [target, look] : looks) {
+    Texture& texture = *target->texture();
+    const bool holds_it =
+        target->frame_look == look.value() && target->frame_revision == texture.revision();
+    if (holds_it) {
+      std::erase_if(passes_,
+                    [&](const FilledPass& filled) { return filled.pass.target == target; });
+      continue;
+    }
+    texture.MarkRedrawn();
+    target->frame_look = look.value();
+    target->frame_revision = texture.revision();
+    any = true;
+  }
+  return any;
+}
+
+std::vector<Footprint> DrawList::WindowFootprints() const {
+  std::vector<Footprint> footprints;
+  for (const auto& [pass, batches] : passes_) {
+    if (pass.target) continue;
+    Hash state;
+    state.Add(pass.viewport);
+    if (pass.clear) {
+      Hash clear = state;
+      clear.Add(pass.clip);
+      clear.Add(*pass.clear);
+      footprints.push_back({clear.value(), pass.clip});
+    }
+    for (const Batch& batch : batches) {
+      for (Footprint footprint : Footprints(batch)) {
+        Hash look = state;
+        look.Add(footprint.look);
+        footprint.look = look.value();
+        footprints.push_back(footprint);
       }
     }
   }
-  return hash.value();
+  return footprints;
 }
 
 void DrawList::Execute() {
+  const Rect everywhere = Rect::Between(Vec2(-INFINITY), Vec2(INFINITY));
+  Execute(nullptr, std::span(&everywhere, 1));
+}
+
+void DrawList::Execute(RenderTarget* window, std::span<const Rect> areas) {
   Mesh& loose_quads = PerRun<Shared>().loose_quads;
   loose_quads.SetQuads(std::move(quads_));
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
+  const Rect everywhere = Rect::Between(Vec2(-INFINITY), Vec2(INFINITY));
   for (const FilledPass& filled : passes_) {
-    RenderTarget* target = filled.pass.target;
+    RenderTarget* target = filled.pass.target ? filled.pass.target : window;
     target ? target->BeginDrawing() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Execute(filled, loose_quads);
+    if (filled.pass.target) {
+      Execute(filled, loose_quads, everywhere);
+    } else {
+      for (const Rect& area : areas) Execute(filled, loose_quads, area);
+    }
     if (target) target->EndDrawing();
   }
 }
 
-void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads) {
+void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area) {
   const auto& [pass, batches] = filled;
+  const Rect clip = pass.clip.Intersection(area);
+  if (clip.IsEmpty()) return;
   glEnable(GL_SCISSOR_TEST);
   SetBox(glViewport, pass.viewport);
-  SetBox(glScissor, pass.clip);
+  SetBox(glScissor, clip);
   if (pass.clear) {
     glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -148,9 +229,11 @@ void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads) {
 
   const Mesh* bound = nullptr;
   for (const Batch& batch : batches) {
+    const Rect batch_clip = batch.clip.Intersection(area);
+    if (batch_clip.IsEmpty() || batch.bounds.Intersection(area).IsEmpty()) continue;
     Mesh& mesh = batch.mesh ? *batch.mesh : loose_quads;
     if (std::exchange(bound, &mesh) != &mesh) mesh.Bind();
-    SetBox(glScissor, batch.clip);
+    SetBox(glScissor, batch_clip);
     UseMaterial(*batch.material, batch.texture, batch.matrix);
     Mesh::DrawBound(batch.first_quad, batch.quad_count);
   }

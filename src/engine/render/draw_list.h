@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/damage.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_target.h"
@@ -35,9 +36,16 @@ class DrawList {
   // and of all the window was to show behind it. Tells whether it did.
   bool CoverScreen(const Quad& quad, const Rect& clip);
 
-  // Equal for two lists that give the same image.
-  uint64_t Signature() const;
+  // Leaves out the passes into targets that hold what they would draw again, and tells whether
+  // any target is left to draw. Those that are left show a new revision from now on.
+  bool KeepChangedTargets();
+  // What the window's passes draw, thing by thing in the order of drawing.
+  std::vector<Footprint> WindowFootprints() const;
+
   void Execute();
+  // Draws the window's passes into `window` (the real window when none), and there only inside
+  // `areas`, leaving the rest of what it holds.
+  void Execute(RenderTarget* window, std::span<const Rect> areas);
 
  private:
   struct Batch {
@@ -48,16 +56,20 @@ class DrawList {
     const Material* material;
     Mat4 matrix;
     Rect clip;
+    // The pixels of the pass's target that its quads may touch.
+    Rect bounds;
   };
   struct FilledPass {
     Pass pass;
     std::vector<Batch> batches;
   };
 
-  static void Execute(const FilledPass& filled, Mesh& loose_quads);
+  std::vector<Footprint> Footprints(const Batch& batch) const;
+  static void Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area);
 
   std::vector<FilledPass> passes_;
   std::vector<Quad> quads_;
+  std::vector<Rect> quad_bounds_;
 };
 
 }  // namespace lumora

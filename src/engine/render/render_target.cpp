@@ -20,10 +20,10 @@ RenderTarget::RenderTarget(IVec2 size, int samples) : samples_(samples) {
   texture_ = Texture::Make(std::move(without_pixels), Filter::Bilinear);
 }
 
-Image RenderTarget::ReadPixels() {
+Image RenderTarget::ReadPixels(IVec2 origin, IVec2 size) {
   if (!framebuffer_.exists()) Allocate();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
-  Image image = ReadBoundPixels({0, 0}, size());
+  Image image = ReadBoundPixels(origin, size);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
 }
@@ -40,6 +40,16 @@ void RenderTarget::EndDrawing() {
     glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::CopyToWindow() {
+  if (!framebuffer_.exists()) Allocate();
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

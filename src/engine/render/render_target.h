@@ -13,11 +13,17 @@ class RenderTarget {
 
   IVec2 size() const { return {texture_->width(), texture_->height()}; }
   const TexturePtr& texture() const { return texture_; }
-  Image ReadPixels();
+  Image ReadPixels() { return ReadPixels({0, 0}, size()); }
+  Image ReadPixels(IVec2 origin, IVec2 size);
 
   // --- The renderer's side ---
   void BeginDrawing();
   void EndDrawing();
+  // Copies all of it into the window at its lower left corner.
+  void CopyToWindow();
+  // What a frame last drew into it, and the revision that left its texture at.
+  uint64_t frame_look = 0;
+  uint64_t frame_revision = 0;
 
  private:
   void Allocate();

@@ -1,0 +1,102 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace lumora {
+namespace {
+
+// Past this many things drawn or left out, the frame is drawn whole.
+constexpr int kMostEdits = 256;
+// Each rectangle is a pass over the frame's batches.
+constexpr size_t kMostRects = 6;
+
+// The things that only one side draws, by the shortest script of edits between the two (Myers).
+// Nothing when there are more than kMostEdits.
+std::optional<std::vector<Rect>> Unshared(std::span<const Footprint> before,
+                                          std::span<const Footprint> after) {
+  const int n = int(before.size()), m = int(after.size()), offset = kMostEdits + 1;
+  const auto same = [&](int x, int y) { return before[x].look == after[y].look; };
+  // trace[d] holds the furthest x on each diagonal k = x - y after d - 1 edits.
+  std::vector<std::vector<int>> trace;
+  std::vector<int> furthest(2 * offset + 1, 0);
+  int edits = -1;
+  for (int d = 0; d <= kMostEdits && edits < 0; ++d) {
+    trace.push_back(furthest);
+    for (int k = -d; k <= d; k += 2) {
+      const bool down = k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]);
+      int x = down ? furthest[offset + k + 1] : furthest[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      furthest[offset + k] = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return std::nullopt;
+
+  std::vector<Rect> unshared;
+  int x = n, y = m;
+  for (int d = edits; d > 0; --d) {
+    const std::vector<int>& earlier = trace[d];
+    const int k = x - y;
+    const bool down = k == -d || (k != d && earlier[offset + k - 1] < earlier[offset + k + 1]);
+    const int from_x = earlier[offset + (down ? k + 1 : k - 1)];
+    const int from_y = from_x - (down ? k + 1 : k - 1);
+    unshared.push_back(down ? after[from_y].bounds : before[from_x].bounds);
+    x = from_x;
+    y = from_y;
+  }
+  return unshared;
+}
+
+Rect WholePixels(const Rect& rect) {
+  // A margin of a pixel against rounding in the vertices' transform.
+  return Rect::Between(glm::floor(rect.Min()) - 1.f, glm::ceil(rect.Max()) + 1.f);
+}
+
+// Joins rectangles that overlap, then the pair that wastes least, until few are left.
+std::vector<Rect> Merged(std::vector<Rect> rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+        if (rects[i].Intersection(rects[j]).IsEmpty()) continue;
+        rects[i] = rects[i].Union(rects[j]);
+        rects.erase(rects.begin() + std::ptrdiff_t(j));
+        joined = true;
+      }
+    }
+    if (joined || rects.size() <= kMostRects) continue;
+    size_t best_i = 0, best_j = 1;
+    float least_waste = INFINITY;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float waste = rects[i].Union(rects[j]).Area() - rects[i].Area() - rects[j].Area();
+        if (waste < least_waste) least_waste = waste, best_i = i, best_j = j;
+      }
+    }
+    rects[best_i] = rects[best_i].Union(rects[best_j]);
+    rects.erase(rects.begin() + std::ptrdiff_t(best_j));
+    joined = true;
+  }
+  return rects;
+}
+
+}  // namespace
+
+std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
+                         const Rect& window) {
+  const std::optional<std::vector<Rect>> unshared = Unshared(before, after);
+  if (!unshared) return {window};
+  std::vector<Rect> damage;
+  for (const Rect& bounds : *unshared) {
+    const Rect inside = WholePixels(bounds).Intersection(window);
+    if (!inside.IsEmpty()) damage.push_back(inside);
+  }
+  return Merged(std::move(damage));
+}
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace lumora {
+
+// One thing that a frame draws into the window: a hash of all that decides its pixels, and the
+// window pixels it may touch.
+struct Footprint {
+  uint64_t look = 0;
+  Rect bounds;
+};
+
+// Where two frames drawn from these footprints may differ: over what only one of them draws. What
+// both draw in the same order leaves its pixels as they were. Empty when the frames look alike; at
+// most a few rectangles, in whole pixels, inside `window`; all of it when too much changed.
+std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
+                         const Rect& window);
+
+}  // namespace lumora
