@@ -1,5 +1,7 @@
 #include "app/game_manager.h"
+#include "coloring2d/palette/colors_panel.h"
 #include "coloring2d/session/new_workbook_manager.h"
+#include "coloring2d/session/workbook_model.h"
 #include "drive/open_cells.h"
 #include "drive/own_picture.h"
 #include "engine/renderer.h"
@@ -11,29 +13,90 @@ namespace {
 constexpr int kOpeningFrames = 60;
 
 // Every cell is to colour, in diagonal stripes of twenty colours.
-void StartOpening(int side) {
+Image Stripes(int side) {
   Image image(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) image.At(x, y) = {uint8_t((x + y) % 20 * 12), 90, 160, 255};
   }
+  return image;
+}
+
+// Every cell has a colour of its own; no side is above 128.
+Image Speckles(int side) {
+  Image image(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) image.At(x, y) = {uint8_t(2 * x), uint8_t(2 * y), 160, 255};
+  }
+  return image;
+}
+
+void StartOpening(const Image& image) {
   GameManager::Instance().StartWorkbook(StoreOwnPicture(image), ImageOpenType::New,
                                         MainMenuPage::Library);
 }
+void StartOpening(int side) { StartOpening(Stripes(side)); }
 
-// With the upload of what it changed, and without the drawing, which depends on the zoom alone.
-double TapMs(int side) {
+// Until the palette bar shows every count and a colour is selected.
+void AwaitPalette(Driver& game) {
+  game.WaitUntil([] { return ColorsPanel::Existing() && ColorsPanel::Instance().CellsLeft(); });
+  game.Frame();
+  game.Frame();
+}
+
+// From the request to the first drawn frame with every count on the palette bar.
+double OpenMs(const Image& image) {
+  std::vector<double> times;
+  for (int run = 0; run < 3; ++run) {
+    BenchGame game;
+    game->DrawFrame();
+    times.push_back(TimeMs([&] {
+      StartOpening(image);
+      game->Frame();
+      AwaitPalette(*game);
+      game->DrawFrame();
+    }));
+  }
+  return Median(times);
+}
+
+// While the camera zooms in and out.
+double FrameMs(const Image& image) {
   BenchGame game;
-  StartOpening(side);
+  StartOpening(image);
+  AwaitPalette(*game);
+  game->Wait(1);
+  std::vector<double> times;
+  for (int frame = 0; frame < 200; ++frame) {
+    const float notches = frame / 50 % 2 == 0 ? 0.25f : -0.25f;
+    Input::Push({.kind = InputEvent::Kind::Wheel, .position = {270, 560}, .notches = notches});
+    times.push_back(game->DrawFrame());
+  }
+  return Median(times);
+}
+
+// Each colours a cell in the colour chosen just before it, with the upload of what it changed, and
+// without the drawing, which depends on the zoom alone.
+double TapMs(const Image& image) {
+  constexpr int kTaps = 25;
+  BenchGame game;
+  StartOpening(image);
+  AwaitPalette(*game);
   game->Wait(1);
   game->DrawFrame();
-  std::vector<OpenCell> cells = ReachableCells();
-  std::erase_if(cells, [](const OpenCell& cell) { return cell.number != 1; });
-  Texture& progress = *NewWorkbookManager::Instance()->NumberColoring().m_resRenderer->texture;
-  return MedianMs(25, [&, next = cells.begin()]() mutable {
-    game->Tap((next++)->point);
-    progress.Bind();
-    Renderer::Finish();
-  });
+  const NumberColoring& picture = NewWorkbookManager::Instance()->NumberColoring();
+  const std::vector<OpenCell> cells = ReachableCells();
+  Texture& progress = *picture.m_resRenderer->texture;
+  std::vector<double> times;
+  for (size_t i = 0; i < kTaps; ++i) {
+    const OpenCell& cell = cells[i * cells.size() / kTaps];
+    WorkbookModel::Instance().CurrentColorModel.UpdateColor(picture.m_colors[cell.number - 1]);
+    times.push_back(TimeMs([&] {
+      game->Tap(cell.point);
+      progress.Bind();
+      Renderer::Finish();
+    }));
+  }
+  return Median(times);
 }
 
 RATIO("A frame of a 100 x 100 picture while zooming, in layers", 8) {
@@ -51,8 +114,23 @@ RATIO("A frame of a 100 x 100 picture while zooming, in layers", 8) {
 }
 
 RATIO("A tap on a 200 x 200 picture against one on 25 x 25", 1.5) {
-  const double small = TapMs(25);
-  return TapMs(200) / small;
+  const double small = TapMs(Stripes(25));
+  return TapMs(Stripes(200)) / small;
+}
+
+RATIO("A frame of 128 x 128 in 16,384 colours against one in 20", 1.5) {
+  const double few = FrameMs(Stripes(128));
+  return FrameMs(Speckles(128)) / few;
+}
+
+RATIO("A tap on 128 x 128 in 16,384 colours against one in 20", 1.5) {
+  const double few = TapMs(Stripes(128));
+  return TapMs(Speckles(128)) / few;
+}
+
+RATIO("Opening 128 x 128 in 16,384 colours against in 20", 3) {
+  const double few = OpenMs(Stripes(128));
+  return OpenMs(Speckles(128)) / few;
 }
 
 RATIO("The longest frame of opening 100 x 100 against uploading 3600 x 3600", 0.5) {

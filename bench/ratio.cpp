@@ -57,11 +57,15 @@ double TimeMs(const std::function<void()>& work) {
       .count();
 }
 
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
 double MedianMs(int runs, const std::function<void()>& work) {
   std::vector<double> times(runs);
   for (double& time : times) time = TimeMs(work);
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return Median(std::move(times));
 }
 
 double LayerMs() {

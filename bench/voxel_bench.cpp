@@ -88,8 +88,7 @@ double ColorOneCubeMs(int cubes) {
     times.push_back(TimeMs([&] { touch.CheckCube(point, true); }));
     game->Frame();
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+  return Median(std::move(times));
 }
 
 double MedianOpenMs(int cubes, bool restored) {

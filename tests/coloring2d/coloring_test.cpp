@@ -1,3 +1,4 @@
+#include "coloring2d/palette/colors_panel.h"
 #include "coloring2d/picture/cell_rules.h"
 #include "coloring2d/picture_test.h"
 #include "coloring2d/session/workbook_model.h"
@@ -80,6 +81,45 @@ TEST_F(ColoringTest, AFinishedColourHandsOverForwardsOnlyAndOnlyWhenAsked) {
   EXPECT_EQ(finish(6), 6);
   GameData::ColorAuto = false;
   EXPECT_EQ(finish(1), 1);
+}
+
+TEST_F(ColoringTest, ALongPaletteHasButtonsOnlyInViewAndScrollsToItsEndAndWithTheAdvance) {
+  constexpr int kColours = 40;
+  Image row(kColours, 1);
+  for (int x = 0; x < kColours; ++x) row.At(x, 0) = {uint8_t(6 * x), 90, 160, 255};
+  Start();
+  Open(row);
+  AwaitAutomaticAdvance();
+  const ColorsPanel& palette = ColorsPanel::Instance();
+  const auto buttons = [&] { return palette.scrollRect->content->children().size(); };
+  const auto point_of = [&](const std::string& name) {
+    const std::vector<Control> controls = game().Look().controls;
+    const auto control = std::ranges::find(controls, name, &Control::name);
+    return control != controls.end() ? std::optional(control->point) : std::nullopt;
+  };
+  EXPECT_LE(buttons(), 12u);
+
+  game().Wheel(point_of("colour:1").value(), -50);
+  game().Wait(1);
+  EXPECT_TRUE(point_of("colour:40")) << "the end of the row is in view";
+  EXPECT_LE(buttons(), 12u);
+
+  // Finishing colour 7 hands over to colour 20, which had no button near the view.
+  for (int number = 8; number < 20; ++number) {
+    game().Tap("colour:" + std::to_string(number));
+    TapCell(float(number - 1), 0);
+  }
+  game().Tap("colour:7");
+  TapCell(6, 0);
+  game().Wait(0.5f);
+  EXPECT_EQ(Selected(), 20);
+  ASSERT_TRUE(point_of("colour:20"));
+  EXPECT_NEAR(point_of("colour:20")->x, game().Screenshot().width / 2, 2)
+      << "it is brought to the middle";
+  const Node& pointer = palette.m_colorPointer->node();
+  EXPECT_TRUE(pointer.IsActiveInHierarchy());
+  EXPECT_EQ(pointer.parent()->name, "colour:20");
+  EXPECT_LE(buttons(), 12u);
 }
 
 TEST_F(ColoringTest, AFillLeavesTheSelectionAndItsLabelAlone) {

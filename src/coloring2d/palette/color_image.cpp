@@ -1,8 +1,6 @@
 #include "coloring2d/palette/color_image.h"
 
-#include "app/sound/sound_manager.h"
 #include "app/ui_extents.h"
-#include "coloring2d/session/workbook_model.h"
 
 namespace lumora {
 namespace {
@@ -13,35 +11,30 @@ constexpr float kDoneAlpha = 0.5f;
 
 }  // namespace
 
-void ColorImage::Init(lumora::Color color, int number, int cells) {
-  Color = color;
+void ColorImage::Init(const PaletteColor& colour, int number) {
+  Color = colour.color;
   ColorIndex = number;
-  m_maxValue = cells;
-  isDone = isInit = false;
   node().name = "colour:" + std::to_string(number);
 
-  m_image->color = color.WithAlpha(1);
+  m_image->color = Color.WithAlpha(colour.isDone ? kDoneAlpha : 1);
   m_title->text = std::to_string(number);
-  m_title->color = tick->color = 1 - color.Luminance() >= 0.5f ? kWhite : kBlack;
-  m_title->node().SetActive(true);
-  tick->node().SetActive(false);
-  btn->interactable = true;
+  m_title->color = tick->color = 1 - Color.Luminance() >= 0.5f ? kWhite : kBlack;
+  m_title->node().SetActive(!colour.isDone);
+  tick->node().SetActive(colour.isDone);
+  btn->interactable = !colour.isDone;
+  UpdateUI(colour, /*just_finished=*/false);
   Unselect();
 }
 
-void ColorImage::UpdateUI(int current) {
+void ColorImage::UpdateUI(const PaletteColor& colour, bool just_finished) {
   m_imgSlider->fill_amount =
-      current == m_maxValue ? 0 : float(m_maxValue - current) / float(m_maxValue);
-  if (current == 0 && !isDone) Disable();
-  isInit = true;
-}
-
-void ColorImage::Click() {
-  PlayTapSound();
-  SpecBoostersModel& boosters = WorkbookModel::Instance().SpecBoostersModel;
-  boosters.SetFillMode(false);
-  boosters.SetMagicMode(false);
-  OnClick(*this);
+      colour.left == colour.cells ? 0 : float(colour.cells - colour.left) / float(colour.cells);
+  if (!just_finished) return;
+  UIExtents::SetAlpha(*m_image, kDoneAlpha);
+  m_title->node().SetActive(false);
+  tick->node().SetActive(true);
+  btn->interactable = false;
+  anim->Play("DoneColor");
 }
 
 // It grows in size and not in scale, which would blur its edge and its number.
@@ -53,15 +46,6 @@ void ColorImage::Pose(bool selected) {
   m_imgSlider->node().parent()->SetActive(selected);
 }
 
-void ColorImage::Disable() {
-  isDone = true;
-  UIExtents::SetAlpha(*m_image, kDoneAlpha);
-  m_title->node().SetActive(false);
-  tick->node().SetActive(true);
-  btn->interactable = false;
-  anim->Play("DoneColor");
-}
-
 void ColorPointer::UpdateColor(ColorImage& colorImage) {
   if (m_colorImage) m_colorImage->Unselect();
   m_colorImage = colorImage;
@@ -69,6 +53,12 @@ void ColorPointer::UpdateColor(ColorImage& colorImage) {
   node().SetParent(colorImage.node());
   node().SetOffsets({0, 0}, {0, 0});
   node().SetActive(true);
+}
+
+void ColorPointer::Release() {
+  if (m_colorImage) m_colorImage->Unselect();
+  m_colorImage = nullptr;
+  node().SetActive(false);
 }
 
 }  // namespace lumora

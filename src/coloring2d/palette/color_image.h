@@ -7,24 +7,32 @@
 
 namespace lumora {
 
-// One button of the palette bar.
+// What the palette bar knows of one colour, whether or not a button shows it now.
+struct PaletteColor {
+  lumora::Color color;
+  // Coloured or not.
+  int cells = 0;
+  int left = 0;
+  // It has been told a count.
+  bool isInit = false;
+  bool isDone = false;
+};
+
+// A pooled button of the palette bar, which shows one colour at a time.
 class ColorImage : public Component {
  public:
   static constexpr char kTemplate[] = "ColorImage";
 
-  // `cells` counts the coloured ones too.
-  void Init(lumora::Color color, int number, int cells);
+  // Shows that colour as it stands, not selected.
+  void Init(const PaletteColor& colour, int number);
   void Select() { Pose(/*selected=*/true); }
   void Unselect() { Pose(/*selected=*/false); }
-  // `current` cells are left.
-  void UpdateUI(int current);
-  void Click();
+  // Its colour was told a count; a colour that has just been finished shows it with a flourish.
+  void UpdateUI(const PaletteColor& colour, bool just_finished);
+  void Click() { OnClick(*this); }
 
   lumora::Color Color;
   int ColorIndex = 0;
-  bool isDone = false;
-  // It has been told a count.
-  bool isInit = false;
   Event<ColorImage&> OnClick;
 
   // The swatch, which holds the other three.
@@ -37,9 +45,7 @@ class ColorImage : public Component {
 
  private:
   void Pose(bool selected);
-  void Disable();
 
-  int m_maxValue = 0;
   float enlargement_ = 1;
 };
 
@@ -47,6 +53,8 @@ class ColorImage : public Component {
 class ColorPointer : public Component {
  public:
   void UpdateColor(ColorImage& colorImage);
+  // The selected colour has no button now.
+  void Release();
 
   Ref<ColorImage> m_colorImage;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pools/pooled_items.h"
 #include "app/singleton.h"
 #include "coloring2d/palette/color_image.h"
 #include "coloring2d/palette/palette_source.h"
@@ -40,6 +41,9 @@ class ColorsPanel : public Singleton<ColorsPanel> {
   Ref<Text> txtGem;
   // The one that looks at the picture.
   Ref<Camera> m_mainCamera;
+  // Along the row: a button, the gap between two, and the space before the first and after the
+  // last.
+  float button_width = 0, button_spacing = 0, row_padding = 0;
 
   // Only a 2D picture has these.
   std::vector<Ref<BoosterButton>> boosterButtons;
@@ -49,9 +53,16 @@ class ColorsPanel : public Singleton<ColorsPanel> {
  private:
   void OnCreate() override;
   void OnStart() override { UpdateGem(); }
+  // The row may have changed its width.
+  void Update() override { ShowButtonsInView(); }
 
-  void AddButton(Color color);
-  void OnColorClick(ColorImage& button);
+  float ButtonPitch() const { return button_width + button_spacing; }
+  // Only the buttons in the row's view and next to it exist.
+  void ShowButtonsInView();
+  void Bind(ColorImage& button, int index);
+  void OnColorClick(ColorImage& button) { Choose(button.ColorIndex); }
+  // The button of that colour number was tapped.
+  void Choose(int number);
   void OnColorCount(Color color, int restColorCount);
   void OnPaintPixel(Color color);
   void ShowProgress();
@@ -59,10 +70,14 @@ class ColorsPanel : public Singleton<ColorsPanel> {
   Routine InitColorSelected();
   // Selects the first unfinished colour from that place in the row on, and brings it into view.
   void FindTheNearestColor(size_t from);
-  void ScrollTo(const ColorImage& button);
+  void ScrollTo(size_t index);
 
   PaletteSource* source_ = nullptr;
-  std::vector<Ref<ColorImage>> listColorImages;
+  // In the order of their numbers.
+  std::vector<PaletteColor> colors_;
+  std::map<Color32, size_t> index_of_color_;
+  PooledItems<ColorImage> listColorImages;
+  int selected_ = 0;
   GemCounter gem_counter_;
   bool isWorking3D = false;
   // From now on a finished colour hands over to the next.

@@ -110,6 +110,8 @@ void SavedWorksList::Store(ISavedWorkData& work) {
     work.InitHistory();
     work.History2()->Save();
   }
+  // Its file may have been written within the clock's tick.
+  seen_.erase(work.Id);
   Stamp(work);
   Save();
 }
@@ -144,6 +146,22 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
   std::vector<std::string> ids;
   for (const SavedWorkInfo* entry : entries) ids.push_back(entry->Id);
   return ids;
+}
+
+std::optional<bool> SavedWorksList::IsCompleted(const std::string& saveId) {
+  const std::string path = GetPathToSave(saveId);
+  DateTime written;
+  try {
+    written = Service<FileSystem>().LastWriteTime(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  const auto known = seen_.find(saveId);
+  if (known != seen_.end() && known->second.written == written) return known->second.completed;
+  const auto work = Load(path);
+  const std::optional<bool> completed = work ? std::optional(work->Completed) : std::nullopt;
+  seen_[saveId] = {written, completed};
+  return completed;
 }
 
 std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& imageId) const {

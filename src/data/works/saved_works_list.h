@@ -59,6 +59,9 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
+  // Nothing when its file is missing or unreadable. Reads the file only when it has been written
+  // since the last call for that id.
+  std::optional<bool> IsCompleted(const std::string& saveId);
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
   // Each call reads its file again.
@@ -79,6 +82,12 @@ class SavedWorksList {
   // In the order in which the pictures were first saved, which settles ties in GetSaves.
   std::vector<PictureSaves> m_dict;
   std::unordered_map<std::string, size_t> position_in_dict_;
+
+  struct Seen {
+    DateTime written;
+    std::optional<bool> completed;
+  };
+  std::unordered_map<std::string, Seen> seen_;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;

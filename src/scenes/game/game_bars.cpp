@@ -12,6 +12,7 @@ constexpr float kPaletteHeight = 200;
 constexpr float kToolRowHeight = 150;
 constexpr float kEdgeShadow = 18;
 constexpr float kSwatch = 112;
+constexpr float kColorButtonWidth = 146;
 
 // Narrows a full-width row to its buttons when they are few, which centres them.
 class HugsContent : public Component {
@@ -41,7 +42,7 @@ AnimationState Pop(Node& node, float from, float seconds) {
 }
 
 void BuildColorImage(Node& node) {
-  const Ui root = Ui(node).Size(146, kPaletteHeight - 24);
+  const Ui root = Ui(node).Size(kColorButtonWidth, kPaletteHeight - 24);
   auto& image = root.Add<ColorImage>();
   image.btn = root.OnClick(HANDLER(image, Click)).Get<Button>();
   image.btn->disabled_opacity = 1;
@@ -76,9 +77,12 @@ void BuildSplash(Node& node) {
 void BuildPalette(Ui bar, ColorsPanel& panel) {
   const Ui row = bar.Scroll(Axis::Horizontal).Bottom(kPaletteHeight, theme::kBannerHeight);
   // The selected swatch rises, so the row hangs a little low.
-  row.Content().Down(12, -12).Line(Axis::Horizontal, 4, 26);
+  row.Content().Down(12, -12);
   row.Add<HugsContent>();
   panel.scrollRect = row.Get<ScrollView>();
+  panel.button_width = kColorButtonWidth;
+  panel.button_spacing = 4;
+  panel.row_padding = 26;
 
   const Ui pointer = bar.Box("ColorPointer").Hidden();
   pointer.Pill(theme::kAction).Size(36, 8).At(Anchor::Bottom, -5, 11);

@@ -1,7 +1,5 @@
 #include "screens/tiles/preview_grid.h"
 
-#include "app/pools/object_pooling_manager.h"
-
 namespace lumora {
 namespace {
 
@@ -28,9 +26,8 @@ Routine GroupOfPreviews::LoadOneByOne() {
 }
 
 void PreviewGrid::Fill(int count, Binder bind, int item_in_view) {
-  for (const Ref<GroupOfPreviews>& row : std::exchange(m_imageGroups, {})) {
-    ObjectPoolingManager::Instance().DespawnPool(&row->node());
-  }
+  m_imageGroups.Clear();
+  m_imageGroups = {row_template, {this, &PreviewGrid::Bind}};
   count_ = count;
   bind_ = std::move(bind);
   m_currentGroupIndex = -1;
@@ -41,11 +38,11 @@ void PreviewGrid::Fill(int count, Binder bind, int item_in_view) {
 }
 
 void PreviewGrid::LoadIcons() {
-  for (const Ref<GroupOfPreviews>& row : m_imageGroups) row->LoadIcons();
+  m_imageGroups.ForEach([](GroupOfPreviews& row) { row.LoadIcons(); });
 }
 
 bool PreviewGrid::Inited() const {
-  const GroupOfPreviews* row = RowShowing(m_currentGroupIndex);
+  const GroupOfPreviews* row = m_imageGroups.Showing(m_currentGroupIndex);
   return row && row->Loaded();
 }
 
@@ -78,32 +75,12 @@ void PreviewGrid::OnSelectIndexHandler(int current) {
 
   const int first = std::max(current - kRowsAbove, 0);
   const int last = std::min(current + kRowsBelow, RowCount() - 1);
-  for (int index = first; index <= last; ++index) {
-    if (!RowShowing(index)) Bind(SpareRow(first, last), index);
-  }
-}
-
-GroupOfPreviews* PreviewGrid::RowShowing(int index) const {
-  for (const Ref<GroupOfPreviews>& row : m_imageGroups) {
-    if (row->Index == index) return row.get();
-  }
-  return nullptr;
-}
-
-GroupOfPreviews& PreviewGrid::SpareRow(int first, int last) {
-  for (const Ref<GroupOfPreviews>& row : m_imageGroups) {
-    if (row->Index < first || row->Index > last) return *row;
-  }
-  auto& row = ObjectPoolingManager::Instance().SpawnUnder<GroupOfPreviews>(*m_scrollRect->content,
-                                                                           row_template);
-  row.node().anchor_min = row.node().anchor_max = row.node().pivot = {0.5f, 1};
-  row.node().size_delta = {node().Size().x - 2 * m_delta, RowPitch() - m_delta};
-  m_imageGroups.emplace_back(row);
-  return row;
+  m_imageGroups.Show(*m_scrollRect->content, first, last);
 }
 
 void PreviewGrid::Bind(GroupOfPreviews& row, int index) {
-  row.Index = index;
+  row.node().anchor_min = row.node().anchor_max = row.node().pivot = {0.5f, 1};
+  row.node().size_delta = {node().Size().x - 2 * m_delta, RowPitch() - m_delta};
   row.node().position.y = -(m_delta + RowPitch() * float(index));
   for (int column = 0; column < kColumns; ++column) {
     PictureTile& tile = *row.m_previews[column];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pools/pooled_items.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/tiles/picture_tile.h"
 
@@ -11,8 +12,6 @@ class GroupOfPreviews : public Component {
   void LoadIcons() { StartRoutine(LoadOneByOne()); }
   bool Loaded() const;
 
-  // The grid row it shows, or -1.
-  int Index = -1;
   std::vector<Ref<PictureTile>> m_previews;
 
  private:
@@ -53,13 +52,11 @@ class PreviewGrid : public Component {
   void OnScrollRectScrolled();
   // Binds the rows around that one.
   void OnSelectIndexHandler(int current);
-  GroupOfPreviews* RowShowing(int index) const;
-  GroupOfPreviews& SpareRow(int first, int last);
   void Bind(GroupOfPreviews& row, int index);
 
   int count_ = 0;
   Binder bind_;
-  std::vector<Ref<GroupOfPreviews>> m_imageGroups;
+  PooledItems<GroupOfPreviews> m_imageGroups;
   int m_currentGroupIndex = -1;
 };
 

@@ -69,10 +69,10 @@ void MyWorkPopup::SelectList(bool completed) {
 void MyWorkPopup::Reinit() {
   m_saveIds.clear();
   std::unordered_set<std::string> seen;
-  for (std::string& id : GameManager::Instance().SavedWorksList().GetSaves()) {
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  for (std::string& id : saves.GetSaves()) {
     if (!seen.insert(id).second) continue;
-    const auto work = SavedWorksList::LoadById(id);
-    if (work && work->Completed == isSelected_Complete) m_saveIds.push_back(std::move(id));
+    if (saves.IsCompleted(id) == isSelected_Complete) m_saveIds.push_back(std::move(id));
   }
   m_grid->Fill(int(m_saveIds.size()), {this, &MyWorkPopup::Bind});
 }
