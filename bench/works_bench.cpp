@@ -13,7 +13,7 @@ double ShowWorksMs(int works) {
                                                   Bytes(2000), nullptr, /*completed=*/false);
   }
   std::vector<double> times;
-  for (int run = 0; run < 5; ++run) {
+  for (int run = 0; run < 15; ++run) {
     times.push_back(TimeMs([&] {
       game->Tap("MyWorkButtonClick");
       game->Frame();

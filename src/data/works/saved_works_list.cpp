@@ -110,8 +110,7 @@ void SavedWorksList::Store(ISavedWorkData& work) {
     work.InitHistory();
     work.History2()->Save();
   }
-  // Its file may have been written within the clock's tick.
-  seen_.erase(work.Id);
+  completed_.erase(work.Id);
   Stamp(work);
   Save();
 }
@@ -149,19 +148,10 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
 }
 
 std::optional<bool> SavedWorksList::IsCompleted(const std::string& saveId) {
-  const std::string path = GetPathToSave(saveId);
-  DateTime written;
-  try {
-    written = Service<FileSystem>().LastWriteTime(path);
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
-  const auto known = seen_.find(saveId);
-  if (known != seen_.end() && known->second.written == written) return known->second.completed;
-  const auto work = Load(path);
-  const std::optional<bool> completed = work ? std::optional(work->Completed) : std::nullopt;
-  seen_[saveId] = {written, completed};
-  return completed;
+  const auto known = completed_.find(saveId);
+  if (known != completed_.end()) return known->second;
+  const auto work = LoadById(saveId);
+  return completed_[saveId] = work ? std::optional(work->Completed) : std::nullopt;
 }
 
 std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& imageId) const {

@@ -59,8 +59,8 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
-  // Nothing when its file is missing or unreadable. Reads the file only when it has been written
-  // since the last call for that id.
+  // Nothing when its file is missing or unreadable. Reads the file once, and again after each save:
+  // only one copy of the game writes the folder.
   std::optional<bool> IsCompleted(const std::string& saveId);
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
@@ -83,11 +83,7 @@ class SavedWorksList {
   std::vector<PictureSaves> m_dict;
   std::unordered_map<std::string, size_t> position_in_dict_;
 
-  struct Seen {
-    DateTime written;
-    std::optional<bool> completed;
-  };
-  std::unordered_map<std::string, Seen> seen_;
+  std::unordered_map<std::string, std::optional<bool>> completed_;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;
