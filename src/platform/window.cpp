@@ -1,6 +1,9 @@
 #include "platform/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
+
+#include <string_view>
 
 #include "engine/core/resources.h"
 #include "engine/image/codecs.h"
@@ -32,6 +35,30 @@ IVec2 ShrunkToDesktop(IVec2 size) {
   return Vec2(size) * (0.92f * float(desktop.h) / float(size.y));
 }
 
+// Asks the window's surface to keep what was drawn after it is shown, so that a frame can mend in
+// place only what changed. Tells whether it will. Only where SDL draws through EGL.
+bool KeepPixelsAfterSwap() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland") return false;
+  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+  const auto current_display = reinterpret_cast<EGLDisplay (*)()>(find("eglGetCurrentDisplay"));
+  const auto current_surface =
+      reinterpret_cast<EGLSurface (*)(EGLint)>(find("eglGetCurrentSurface"));
+  const auto set = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(
+      find("eglSurfaceAttrib"));
+  const auto query = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(
+      find("eglQuerySurface"));
+  if (!current_display || !current_surface || !set || !query) return false;
+  const EGLDisplay display = current_display();
+  const EGLSurface surface = current_surface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  // Refused where the surface's configuration cannot keep them.
+  set(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = 0;
+  return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(IVec2 size, Kind kind) {
@@ -42,6 +69,8 @@ Window::Window(IVec2 size, Kind kind) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // EGL can be asked to keep the pixels of the window from one frame to the next.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
   // Without a display SDL falls back on drawing to nowhere, which no player wants.
   const bool has_video = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -71,7 +100,7 @@ Window::Window(IVec2 size, Kind kind) {
   }
 
   Screen::SetWindowSize(DrawableSize(window_));
-  keeps_pixels_ = offscreen;
+  keeps_pixels_ = offscreen || KeepPixelsAfterSwap();
   if (offscreen) return;
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 240);

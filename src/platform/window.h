@@ -53,7 +53,8 @@ class Window {
   bool wants_to_close_ = false;
   bool minimised_ = false;
   bool needs_redraw_ = true;
-  // Offscreen there is one buffer, which presenting leaves as it was.
+  // Offscreen there is one buffer, which presenting leaves as it was; a window on screen keeps its
+  // pixels where EGL agrees to.
   bool keeps_pixels_ = false;
 };
 
