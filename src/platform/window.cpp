@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/image/codecs.h"
 #include "engine/render/screen.h"
@@ -88,10 +90,22 @@ Window::Window(IVec2 size, Kind kind) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (!offscreen) size = ShrunkToDesktop(size);
-  window_ =
-      SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) context_ = SDL_GL_CreateContext(window_);
+  const auto open = [&] {
+    window_ =
+        SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  };
+  open();
+  if (!context_ && !offscreen) {
+    // Without EGL the desktop's own way to OpenGL serves, though its window cannot keep the pixels.
+    Log::Warning("No OpenGL ES through EGL ({}); trying the desktop's own way", SDL_GetError());
+    // SDL settles the way to OpenGL for as long as its video lasts, so that starts again.
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) open();
+  }
   if (!context_) {
     const std::string reason = SDL_GetError();
     Close();
