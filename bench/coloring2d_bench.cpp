@@ -113,24 +113,26 @@ RATIO("A frame of a 100 x 100 picture while zooming, in layers", 8) {
   return total / (kSweeps * kFramesEachWay) / LayerMs();
 }
 
+// The cost of one picture against that of another, the second measured first.
+double Against(double (*measure)(const Image&), const Image& picture, const Image& other) {
+  const double other_ms = measure(other);
+  return measure(picture) / other_ms;
+}
+
 RATIO("A tap on a 200 x 200 picture against one on 25 x 25", 1.5) {
-  const double small = TapMs(Stripes(25));
-  return TapMs(Stripes(200)) / small;
+  return Against(TapMs, Stripes(200), Stripes(25));
 }
 
 RATIO("A frame of 128 x 128 in 16,384 colours against one in 20", 1.5) {
-  const double few = FrameMs(Stripes(128));
-  return FrameMs(Speckles(128)) / few;
+  return Against(FrameMs, Speckles(128), Stripes(128));
 }
 
 RATIO("A tap on 128 x 128 in 16,384 colours against one in 20", 1.5) {
-  const double few = TapMs(Stripes(128));
-  return TapMs(Speckles(128)) / few;
+  return Against(TapMs, Speckles(128), Stripes(128));
 }
 
 RATIO("Opening 128 x 128 in 16,384 colours against in 20", 3) {
-  const double few = OpenMs(Stripes(128));
-  return OpenMs(Speckles(128)) / few;
+  return Against(OpenMs, Speckles(128), Stripes(128));
 }
 
 RATIO("The longest frame of opening 100 x 100 against uploading 3600 x 3600", 0.5) {

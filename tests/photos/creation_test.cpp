@@ -82,6 +82,14 @@ class CreationTest : public GameTest {
   static std::vector<PhotoInfo> Photos() {
     return GameManager::Instance().SavedWorksList().GetPhotos();
   }
+  // Leaves the open photo picture for the Photos tab and opens it again from My works.
+  void ContinueFromMyWorks(const PhotoInfo& photo) {
+    game().Back();
+    AwaitPopup("mainMenu_createTab");
+    Press("MyWorkButtonClick");
+    Press("work:" + photo.Id);
+    AwaitPicture(game());
+  }
   static std::string FileOf(const PhotoInfo& photo) {
     return ReadText(GamePathsConfig::Get().DownloadsPath + photo.Id + ".png");
   }
@@ -188,11 +196,7 @@ TEST_F(CreationTest, AGalleryImageIsFramedBegunAndContinuedFromMyWorks) {
   AwaitPicture(game());
   EXPECT_EQ(ColourCells(game(), 5), 5);
   const auto left = game().Look().left;
-  game().Back();
-  AwaitPopup("mainMenu_createTab");
-  Press("MyWorkButtonClick");
-  Press("work:" + photo.Id);
-  AwaitPicture(game());
+  ContinueFromMyWorks(photo);
   EXPECT_EQ(game().Look().left, left);
 }
 
@@ -207,11 +211,7 @@ TEST_F(CreationTest, AConfirmedPictureIsInMyWorksBeforeACellIsColoured) {
 
   AwaitPicture(game());
   const auto cells = game().Look().left;
-  game().Back();
-  AwaitPopup("mainMenu_createTab");
-  Press("MyWorkButtonClick");
-  Press("work:" + photo.Id);
-  AwaitPicture(game());
+  ContinueFromMyWorks(photo);
   EXPECT_EQ(game().Look().left, cells);
   EXPECT_EQ(ColourCells(game(), 2), 2);
   game().Back();
