@@ -19,6 +19,8 @@ namespace lumora {
 bool AddRatio(const char* what, double at_most, double (*measure)());
 
 double TimeMs(const std::function<void()>& work);
+// The processor time of all the program's threads, the graphics driver's among them.
+double CpuMs(const std::function<void()>& work);
 double Median(std::vector<double> times);
 double MedianMs(int runs, const std::function<void()>& work);
 // One blended, textured quad over the whole window of the running game.

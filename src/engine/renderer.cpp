@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/core/run_store.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -22,8 +25,15 @@ struct LastFrame {
   std::unique_ptr<RenderTarget> shown;
   IVec2 size{0};
   std::vector<Footprint> footprints;
+  Backdrop backdrop;
   float redrawn_share = 0;
 };
+
+size_t AlikeAtStart(std::span<const Footprint> before, std::span<const Footprint> after) {
+  const auto [left, right] =
+      std::ranges::mismatch(before, after, {}, &Footprint::look, &Footprint::look);
+  return size_t(left - before.begin());
+}
 
 DrawList GatherPasses() {
   std::vector<const Camera*> cameras;
@@ -78,11 +88,17 @@ bool DrawFrame(bool whole) {
   const Rect window = Rect::Between({0, 0}, size);
   const std::vector<Rect> areas =
       whole ? std::vector{window} : Damage(last.footprints, footprints, window);
+  const size_t still = AlikeAtStart(last.footprints, footprints);
   last.footprints = std::move(footprints);
   last.redrawn_share = 0;
   for (const Rect& area : areas) last.redrawn_share += area.Area() / window.Area();
   if (areas.empty() && !targets_changed) return false;
-  list.Execute(last.shown.get(), areas);
+  list.ExecuteTargets();
+  if (whole) {
+    list.ExecuteWindow(last.shown.get(), areas);
+  } else if (last.backdrop.Draw(list, last.footprints, still, last.shown.get(), areas)) {
+    last.redrawn_share = 1;
+  }
   if (areas.empty()) return false;
   if (last.shown) last.shown->CopyToWindow();
   return true;

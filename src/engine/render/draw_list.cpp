@@ -14,6 +14,9 @@ namespace {
 struct Shared {
   Material plain{"Default"};
   Mesh loose_quads;
+  // The list whose quads it holds.
+  uint64_t holder = 0;
+  uint64_t lists_made = 0;
 };
 
 class Hash {
@@ -190,38 +193,74 @@ std::vector<Footprint> DrawList::WindowFootprints() const {
 }
 
 void DrawList::Execute() {
+  ExecuteTargets();
   const Rect everywhere = Rect::Between(Vec2(-INFINITY), Vec2(INFINITY));
-  Execute(nullptr, std::span(&everywhere, 1));
+  ExecuteWindow(nullptr, std::span(&everywhere, 1));
 }
 
-void DrawList::Execute(RenderTarget* window, std::span<const Rect> areas) {
-  Mesh& loose_quads = PerRun<Shared>().loose_quads;
-  loose_quads.SetQuads(std::move(quads_));
+DrawList::DrawList() : serial_(++PerRun<Shared>().lists_made) {}
+
+Mesh& DrawList::LooseQuads() {
+  Shared& shared = PerRun<Shared>();
+  Mesh& loose_quads = shared.loose_quads;
+  if (std::exchange(shared.holder, serial_) != serial_) loose_quads.SetQuads(quads_);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
+  return loose_quads;
+}
+
+void DrawList::ExecuteTargets() {
+  Mesh& loose_quads = LooseQuads();
   const Rect everywhere = Rect::Between(Vec2(-INFINITY), Vec2(INFINITY));
   for (const FilledPass& filled : passes_) {
-    RenderTarget* target = filled.pass.target ? filled.pass.target : window;
-    target ? target->BeginDrawing() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (filled.pass.target) {
-      Execute(filled, loose_quads, everywhere);
-    } else {
-      for (const Rect& area : areas) Execute(filled, loose_quads, area);
-    }
-    if (target) target->EndDrawing();
+    if (!filled.pass.target) continue;
+    filled.pass.target->BeginDrawing();
+    Execute(filled, loose_quads, everywhere, {0, SIZE_MAX});
+    filled.pass.target->EndDrawing();
   }
 }
 
-void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area) {
+void DrawList::ExecuteWindow(RenderTarget* window, std::span<const Rect> areas, Things things) {
+  Mesh& loose_quads = LooseQuads();
+  size_t first = 0;
+  for (const FilledPass& filled : passes_) {
+    if (filled.pass.target) continue;
+    size_t count = filled.pass.clear ? 1 : 0;
+    for (const Batch& batch : filled.batches) count += batch.mesh ? 1 : batch.quad_count;
+    // Numbered from this pass's first thing.
+    const Things own = {things.first - std::min(things.first, first),
+                        things.end - std::min(things.end, first)};
+    first += count;
+    if (own.first >= std::min(own.end, count)) continue;
+    window ? window->BeginDrawing() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const Rect& area : areas) Execute(filled, loose_quads, area, own);
+    if (window) window->EndDrawing();
+  }
+}
+
+bool DrawList::WindowDrawsSolids() const {
+  return std::ranges::any_of(passes_, [](const FilledPass& filled) {
+    return !filled.pass.target && std::ranges::any_of(filled.batches, [](const Batch& batch) {
+      return batch.material->solid;
+    });
+  });
+}
+
+void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area,
+                       Things things) {
   const auto& [pass, batches] = filled;
   const Rect clip = pass.clip.Intersection(area);
   if (clip.IsEmpty()) return;
   glEnable(GL_SCISSOR_TEST);
   SetBox(glViewport, pass.viewport);
   SetBox(glScissor, clip);
+  size_t next = 0;
   if (pass.clear) {
-    glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (things.first == 0) {
+      glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    ++next;
   }
   if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.material->solid; })) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -229,13 +268,23 @@ void DrawList::Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& 
 
   const Mesh* bound = nullptr;
   for (const Batch& batch : batches) {
+    const size_t count = batch.mesh ? 1 : batch.quad_count;
+    // The part of the batch among the things to draw.
+    const size_t from = std::clamp(things.first, next, next + count) - next;
+    const size_t to = std::clamp(things.end, next, next + count) - next;
+    next += count;
+    if (from >= to) continue;
     const Rect batch_clip = batch.clip.Intersection(area);
     if (batch_clip.IsEmpty() || batch.bounds.Intersection(area).IsEmpty()) continue;
     Mesh& mesh = batch.mesh ? *batch.mesh : loose_quads;
     if (std::exchange(bound, &mesh) != &mesh) mesh.Bind();
     SetBox(glScissor, batch_clip);
     UseMaterial(*batch.material, batch.texture, batch.matrix);
-    Mesh::DrawBound(batch.first_quad, batch.quad_count);
+    if (batch.mesh) {
+      Mesh::DrawBound(batch.first_quad, batch.quad_count);
+    } else {
+      Mesh::DrawBound(batch.first_quad + from, to - from);
+    }
   }
 }
 

@@ -22,11 +22,20 @@ struct Pass {
   bool in_pixels = false;
 };
 
+// The things of the window's passes from `first` up to `end`, numbered as
+// DrawList::WindowFootprints lists them.
+struct Things {
+  size_t first = 0;
+  size_t end = SIZE_MAX;
+};
+
 // Everything a frame draws, gathered before any of it is drawn so that quads with the same texture
 // and material go in one batch, and a frame like the last one can be skipped. It keeps plain
 // pointers: execute it before the scene changes.
 class DrawList {
  public:
+  DrawList();
+
   void BeginPass(const Pass& pass);
   // No material is the plain one: texel times vertex colour, blended by alpha.
   void AddQuad(const Quad& quad, Texture* texture, const Material* material, const Rect& clip);
@@ -43,9 +52,13 @@ class DrawList {
   std::vector<Footprint> WindowFootprints() const;
 
   void Execute();
-  // Draws the window's passes into `window` (the real window when none), and there only inside
-  // `areas`, leaving the rest of what it holds.
-  void Execute(RenderTarget* window, std::span<const Rect> areas);
+  // Draws the passes into targets.
+  void ExecuteTargets();
+  // Draws those things of the window's passes into `window` (the real window when none), and
+  // there only inside `areas`, leaving the rest of what it holds.
+  void ExecuteWindow(RenderTarget* window, std::span<const Rect> areas, Things things = {});
+  // Whether the window's passes test depth, which keeps no image of the things drawn before.
+  bool WindowDrawsSolids() const;
 
  private:
   struct Batch {
@@ -65,11 +78,16 @@ class DrawList {
   };
 
   std::vector<Footprint> Footprints(const Batch& batch) const;
-  static void Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area);
+  // The loose quads, sent to the GPU unless they are there already, with the state that all
+  // passes share.
+  Mesh& LooseQuads();
+  static void Execute(const FilledPass& filled, Mesh& loose_quads, const Rect& area, Things things);
 
   std::vector<FilledPass> passes_;
   std::vector<Quad> quads_;
   std::vector<Rect> quad_bounds_;
+  // Tells lists apart, for the one mesh that holds the loose quads of one of them at a time.
+  uint64_t serial_;
 };
 
 }  // namespace lumora

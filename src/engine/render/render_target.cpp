@@ -43,12 +43,15 @@ void RenderTarget::EndDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::CopyToWindow() {
-  if (!framebuffer_.exists()) Allocate();
+void RenderTarget::Copy(RenderTarget* from, RenderTarget* into, const Rect& area) {
+  for (RenderTarget* target : {from, into}) {
+    if (target && !target->framebuffer_.exists()) target->Allocate();
+  }
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT,
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? from->framebuffer_.Name() : 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into ? into->framebuffer_.Name() : 0);
+  const IVec2 min = glm::round(area.Min()), max = glm::round(area.Max());
+  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -19,8 +19,10 @@ class RenderTarget {
   // --- The renderer's side ---
   void BeginDrawing();
   void EndDrawing();
+  // Copies that part of one into the same place of another, where none is the window.
+  static void Copy(RenderTarget* from, RenderTarget* into, const Rect& area);
   // Copies all of it into the window at its lower left corner.
-  void CopyToWindow();
+  void CopyToWindow() { Copy(this, nullptr, Rect::Between({0, 0}, size())); }
   // What a frame last drew into it, and the revision that left its texture at.
   uint64_t frame_look = 0;
   uint64_t frame_revision = 0;

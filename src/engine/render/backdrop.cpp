@@ -1,0 +1,52 @@
+#include "engine/render/backdrop.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "engine/render/screen.h"
+
+namespace lumora {
+namespace {
+
+// Taking the backdrop costs a whole frame, so the same things must have stayed still for a while.
+constexpr int kFramesBeforeTaking = 8;
+
+}  // namespace
+
+size_t Backdrop::Held(std::span<const Footprint> footprints, IVec2 size) const {
+  if (!image_ || image_->size() != size || looks_.size() > footprints.size()) return 0;
+  const bool alike = std::ranges::equal(
+      looks_, footprints.first(looks_.size()) | std::views::transform(&Footprint::look));
+  return alike ? looks_.size() : 0;
+}
+
+bool Backdrop::Draw(DrawList& list, std::span<const Footprint> footprints, size_t still,
+                    RenderTarget* into, std::span<const Rect> areas) {
+  still_frames_ = std::exchange(still_, still) == still ? still_frames_ + 1 : 0;
+  const IVec2 size = Screen::WindowSize();
+  const Rect window = Rect::Between({0, 0}, size);
+  // Depth keeps no picture of what was drawn before.
+  const size_t held = list.WindowDrawsSolids() ? 0 : Held(footprints, size);
+
+  if (!areas.empty() && still > held && still_frames_ >= kFramesBeforeTaking &&
+      !list.WindowDrawsSolids()) {
+    if (!image_ || image_->size() != size) image_ = std::make_unique<RenderTarget>(size);
+    list.ExecuteWindow(into, std::span(&window, 1), {0, still});
+    // Taken from the window itself, it holds the pixels exactly as they were drawn.
+    RenderTarget::Copy(into, image_.get(), window);
+    list.ExecuteWindow(into, std::span(&window, 1), {still});
+    looks_.clear();
+    for (const Footprint& footprint : footprints.first(still)) looks_.push_back(footprint.look);
+    return true;
+  }
+  if (held == 0) {
+    list.ExecuteWindow(into, areas);
+    return false;
+  }
+  for (const Rect& area : areas) RenderTarget::Copy(image_.get(), into, area);
+  list.ExecuteWindow(into, areas, {held});
+  return false;
+}
+
+}  // namespace lumora
