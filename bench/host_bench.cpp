@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-#include <ctime>
 #include <thread>
 
 #include "engine/core/run_store.h"
@@ -9,13 +8,6 @@
 
 namespace lumora {
 namespace {
-
-// Of all threads, the software renderer's included.
-double CpuMs(const std::function<void()>& work) {
-  const std::clock_t start = std::clock();
-  work();
-  return double(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
-}
 
 double CpuMsOfASecondRedrawn(BenchGame& game) {
   game->DrawFrame();

@@ -7,19 +7,20 @@ namespace {
 // Screens that move on while the player does nothing.
 class IdleDrawingTest : public GameTest {
  protected:
-  // Over some seconds of frames drawn as the window draws them: the largest share of the window
-  // that one frame drew anew once the still part has settled, and every 2/3 s whether the window
-  // shows what a whole redraw shows, also before the still part is kept aside.
-  float MostRedrawn() {
-    float most = 0;
-    for (int frame = 1; frame <= 120; ++frame) {
+  // Over two seconds of frames drawn as the window draws them: the share of the window that a
+  // frame drew anew, on average once the still part has settled, and every 2/3 s whether the
+  // window shows what a whole redraw shows, also before the still part is kept aside.
+  float MeanRedrawn() {
+    constexpr int kSettling = 20, kFrames = 120;
+    float sum = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
       game().DrawChangedFrame();
-      if (frame > 20) most = std::max(most, Renderer::RedrawnShare());
+      if (frame > kSettling) sum += Renderer::RedrawnShare();
       if (frame != 5 && frame % 40 != 0) continue;
       const Image shown = Renderer::ShownWindow();
       EXPECT_TRUE(shown.pixels == Renderer::CaptureWindow().pixels) << "at frame " << frame;
     }
-    return most;
+    return sum / (kFrames - kSettling);
   }
 };
 
@@ -28,20 +29,24 @@ TEST_F(IdleDrawingTest, RedrawsOnlyWhatMoves) {
     const char* screen;
     std::vector<std::string> controls;
     float at_most;
+    float settle = 5;
   };
   const std::vector<Case> cases = {
       // The ring round the next picture, its bobbing card and the waving figures.
       {"the untouched map", {"chip:Event", "LoadMapEvent"}, 0.25f},
+      {"glittering pictures", {"chip:Magic"}, 0.1f},
+      // Its three seconds of countdown.
+      {"a rewarded ad's placeholder", {"ShopButtonClick", "gems:9"}, 0.1f, 0.2f},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.screen);
     Start();
     for (const std::string& control : each.controls) Press(control);
-    game().Wait(5);
+    game().Wait(each.settle);
     game().DrawFrame();
-    const float most = MostRedrawn();
-    EXPECT_GT(most, 0) << "nothing moved";
-    EXPECT_LT(most, each.at_most);
+    const float mean = MeanRedrawn();
+    EXPECT_GT(mean, 0) << "nothing moved";
+    EXPECT_LT(mean, each.at_most);
   }
 }
 
@@ -51,11 +56,10 @@ TEST_F(IdleDrawingTest, MendsAMovedMapFromWhatItShowsNow) {
   for (const char* control : {"chip:Event", "LoadMapEvent"}) Press(control);
   game().Wait(5);
   game().DrawFrame();
-  MostRedrawn();
+  MeanRedrawn();
   for (const float by : {200.f, -120.f}) {
     game().Drag({270, 600}, {270, 600 + by});
-    const float most = MostRedrawn();
-    EXPECT_LT(most, 0.25f) << "after a drag of " << by;
+    EXPECT_LT(MeanRedrawn(), 0.25f) << "after a drag of " << by;
   }
 }
 

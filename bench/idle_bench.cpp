@@ -1,0 +1,98 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+#include "app/scene_names.h"
+#include "data/preferences/game_data.h"
+#include "engine/scene/world.h"
+#include "ratio.h"
+
+namespace lumora {
+namespace {
+
+constexpr IVec2 kTall{1080, 1920};
+
+// Once a screen that moves on by itself has settled: the processor time, the graphics driver's
+// threads included, of drawing what moved, to drawing it whole.
+double IdleRatio(Driver& game) {
+  game.DrawFrame();
+  for (int frame = 0; frame < 30; ++frame) game.DrawChangedFrame();
+  constexpr int kFrames = 120;
+  const double moved = CpuMs([&] {
+    for (int frame = 0; frame < kFrames; ++frame) game.DrawChangedFrame();
+  });
+  const double whole = CpuMs([&] {
+    for (int frame = 0; frame < kFrames; ++frame) game.DrawFrame();
+  });
+  return moved / whole;
+}
+
+double MapRatio(int steps_done) {
+  BenchGame game({.size = kTall});
+  GameData::CurrentStepEventMap1 = steps_done;
+  World::Get().LoadScene(kMapScene);
+  game->Wait(3);
+  return IdleRatio(*game);
+}
+
+// Measured from the moment the last of those controls is tapped.
+double RatioAfter(std::initializer_list<const char*> controls, Options options = {.size = kTall}) {
+  BenchGame game(std::move(options));
+  for (const char* control : controls) {
+    if (control != *controls.begin()) game->Wait(2);
+    game->Tap(control);
+  }
+  return IdleRatio(*game);
+}
+
+// A server on loopback that takes connections and never answers them.
+class SilentServer {
+ public:
+  SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(socket_, 16) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("no loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentServer() { close(socket_); }
+
+  std::string Host() const { return fmt::format("127.0.0.1:{}", port_); }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
+
+// Its ring, card and figures move on for ever while the player looks on.
+RATIO("An untouched map at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+  return MapRatio(0);
+}
+
+// The gift shakes and twinkles until the player opens it.
+RATIO("The map's gift to open at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+  return MapRatio(6);
+}
+
+RATIO("Glittering pictures at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+  return RatioAfter({"chip:Magic"});
+}
+
+// Measured while its three-second countdown runs.
+RATIO("An ad's placeholder counting down at 1080x1920, drawing what moved, to drawing it whole",
+      0.2) {
+  return RatioAfter({"ShopButtonClick", "gems:9"});
+}
+
+RATIO("The daily pictures' spinner at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+  const SilentServer server;
+  return RatioAfter({"DailyButtonClick"}, {.server = server.Host(), .size = kTall});
+}
+
+}  // namespace
+}  // namespace lumora
