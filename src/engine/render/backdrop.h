@@ -18,8 +18,8 @@ class Backdrop {
   // Draws the window's passes into `into` (the window when none) inside `areas`. `still` of the
   // frame's first things look as they did in the last frame. Tells whether it drew the whole
   // window instead, to take the backdrop.
-  bool Draw(DrawList& list, std::span<const Footprint> footprints, size_t still,
-            RenderTarget* into, std::span<const Rect> areas);
+  bool Draw(DrawList& list, std::span<const Footprint> footprints, size_t still, RenderTarget* into,
+            std::span<const Rect> areas);
 
  private:
   // How many of the frame's first things the image holds.
