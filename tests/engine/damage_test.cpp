@@ -20,6 +20,10 @@ Rect Spared(float x, float y, float width, float height) {
   return {x + 49, y + 49, width + 2, height + 2};
 }
 
+// Opaque all over, and over the bottom half of what At puts at 0, 0.
+const Footprint kCover{9, {0, 0, 200, 200}, {0, 0, 200, 200}};
+const Footprint kLowCover{9, {0, 0, 200, 55}, {0, 0, 200, 55}};
+
 TEST(DamageTest, CoversWhatOnlyOneFrameDraws) {
   const std::vector<Footprint> scene = {At(1, 0, 0), At(2, 100, 100), At(3, 500, 500)};
   const std::vector<Case> cases = {
@@ -42,6 +46,22 @@ TEST(DamageTest, CoversWhatOnlyOneFrameDraws) {
        {At(6, 0, 0), At(2, 100, 100), At(7, 500, 500)},
        {Spared(0, 0, 10, 10), Spared(500, 500, 10, 10)}},
       {"kept inside the window", {}, {{8, {995, -5, 10, 10}}}, {Rect{994, 0, 6, 6}}},
+      {"hidden under an opaque thing that both draw over it",
+       {At(1, 0, 0), kCover},
+       {At(4, 2, 0), kCover},
+       {}},
+      {"shown beyond the edge of that thing",
+       {At(1, 0, 0), kLowCover},
+       {At(4, 2, 0), kLowCover},
+       {Rect{49, 54, 14, 7}}},
+      {"not hidden by an opaque thing beneath",
+       {kCover, At(1, 0, 0)},
+       {kCover, At(4, 2, 0)},
+       {Spared(0, 0, 12, 10)}},
+      {"not hidden by one that moved too",
+       {At(1, 0, 0), kCover},
+       {At(4, 2, 0), {10, {0, 0, 300, 300}, {0, 0, 300, 300}}},
+       {Rect{0, 0, 301, 301}}},
   };
   for (const Case& each : cases) {
     EXPECT_THAT(Damage(each.before, each.after, kWindow),

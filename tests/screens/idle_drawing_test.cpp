@@ -1,3 +1,4 @@
+#include "data/preferences/game_data.h"
 #include "engine/renderer.h"
 #include "support/game_test.h"
 
@@ -30,17 +31,20 @@ TEST_F(IdleDrawingTest, RedrawsOnlyWhatMoves) {
     std::vector<std::string> controls;
     float at_most;
     float settle = 5;
+    int map_steps_done = 0;
   };
   const std::vector<Case> cases = {
       // The ring round the next picture, its bobbing card and the waving figures.
       {"the untouched map", {"chip:Event", "LoadMapEvent"}, 0.25f},
+      // It shakes and twinkles; figures move under the ad banner, where nobody sees them.
+      {"the map's gift to open", {"chip:Event", "LoadMapEvent"}, 0.2f, 5, 6},
       {"glittering pictures", {"chip:Magic"}, 0.1f},
       // Its three seconds of countdown.
       {"a rewarded ad's placeholder", {"ShopButtonClick", "gems:9"}, 0.1f, 0.2f},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.screen);
-    Start();
+    Start(Player::Settled, [&] { GameData::CurrentStepEventMap1 = each.map_steps_done; });
     for (const std::string& control : each.controls) Press(control);
     game().Wait(each.settle);
     game().DrawFrame();

@@ -11,8 +11,45 @@ constexpr int kMostEdits = 256;
 // Each rectangle is a pass over the frame's batches.
 constexpr size_t kMostRects = 6;
 
-// The things that only one side draws, by the shortest script of edits between the two (Myers).
-// Nothing when there are more than kMostEdits.
+// What of `rect` still shows where `hides` is filled over it. Only a cover that spans its whole
+// width or height, from one side, leaves a single rectangle.
+Rect Uncovered(const Rect& rect, const Rect& hides) {
+  const Vec2 over_min = hides.Min(), over_max = hides.Max();
+  Vec2 min = rect.Min(), max = rect.Max();
+  for (int axis = 0; axis < 2; ++axis) {
+    const int other = 1 - axis;
+    if (over_min[other] > min[other] || over_max[other] < max[other]) continue;
+    if (over_min[axis] <= min[axis]) {
+      min[axis] = std::max(min[axis], over_max[axis]);
+    } else if (over_max[axis] >= max[axis]) {
+      max[axis] = std::min(max[axis], over_min[axis]);
+    }
+  }
+  return Rect::Between(min, max);
+}
+
+// The things of a frame that hide what lies under them, in the order drawn.
+std::vector<size_t> Hiders(std::span<const Footprint> frame) {
+  std::vector<size_t> hiders;
+  for (size_t i = 0; i < frame.size(); ++i) {
+    if (!frame[i].hides.IsEmpty()) hiders.push_back(i);
+  }
+  return hiders;
+}
+
+// What shows of one of a frame's things past the opaque things that the frame draws over it.
+// Where only one frame draws those, their own damage covers it.
+Rect Shown(std::span<const Footprint> frame, std::span<const size_t> hiders, size_t index) {
+  Rect shown = frame[index].bounds;
+  for (auto over = std::ranges::upper_bound(hiders, index);
+       over != hiders.end() && !shown.IsEmpty(); ++over) {
+    shown = Uncovered(shown, frame[*over].hides);
+  }
+  return shown;
+}
+
+// What shows of the things that only one side draws, by the shortest script of edits between the
+// two (Myers). Nothing when there are more than kMostEdits.
 std::optional<std::vector<Rect>> Unshared(std::span<const Footprint> before,
                                           std::span<const Footprint> after) {
   const int n = int(before.size()), m = int(after.size()), offset = kMostEdits + 1;
@@ -37,6 +74,7 @@ std::optional<std::vector<Rect>> Unshared(std::span<const Footprint> before,
   }
   if (edits < 0) return std::nullopt;
 
+  const std::vector<size_t> hid_before = Hiders(before), hid_after = Hiders(after);
   std::vector<Rect> unshared;
   int x = n, y = m;
   for (int d = edits; d > 0; --d) {
@@ -45,7 +83,8 @@ std::optional<std::vector<Rect>> Unshared(std::span<const Footprint> before,
     const bool down = k == -d || (k != d && earlier[offset + k - 1] < earlier[offset + k + 1]);
     const int from_x = earlier[offset + (down ? k + 1 : k - 1)];
     const int from_y = from_x - (down ? k + 1 : k - 1);
-    unshared.push_back(down ? after[from_y].bounds : before[from_x].bounds);
+    unshared.push_back(down ? Shown(after, hid_after, size_t(from_y))
+                            : Shown(before, hid_before, size_t(from_x)));
     x = from_x;
     y = from_y;
   }
@@ -93,6 +132,7 @@ std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Foot
   if (!unshared) return {window};
   std::vector<Rect> damage;
   for (const Rect& bounds : *unshared) {
+    if (bounds.IsEmpty()) continue;
     const Rect inside = WholePixels(bounds).Intersection(window);
     if (!inside.IsEmpty()) damage.push_back(inside);
   }

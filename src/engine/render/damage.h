@@ -12,10 +12,13 @@ namespace lumora {
 struct Footprint {
   uint64_t look = 0;
   Rect bounds;
+  // The whole pixels that it fills with opaque pixels, whatever lay there before.
+  Rect hides;
 };
 
 // Where two frames drawn from these footprints may differ: over what only one of them draws. What
-// both draw in the same order leaves its pixels as they were. Empty when the frames look alike; at
+// both draw in the same order leaves its pixels as they were, and so does a thing that both frames
+// draw over with the same opaque one. Empty when the frames look alike; at
 // most a few rectangles, in whole pixels, inside `window`; all of it when too much changed.
 std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
                          const Rect& window);

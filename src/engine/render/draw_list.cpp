@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -59,17 +60,35 @@ Rect Bounds(const Quad& quad) {
   return Rect::Between(min, max);
 }
 
-// The pixels that a quad of this pass covers.
-Rect InPixels(const Pass& pass, const Quad& quad) {
-  if (pass.in_pixels) return Bounds(quad);
-  Vec2 min(INFINITY), max(-INFINITY);
-  for (const Vertex& corner : quad) {
-    const Vec2 at = Vec2(TransformPoint(pass.view_projection, corner.position)) * 0.5f + 0.5f;
-    min = glm::min(min, at);
-    max = glm::max(max, at);
+// A quad's corners in the pixels of this pass's target.
+std::array<Vec2, 4> InPixels(const Pass& pass, const Quad& quad) {
+  std::array<Vec2, 4> corners;
+  for (size_t i = 0; i < 4; ++i) {
+    if (pass.in_pixels) {
+      corners[i] = Vec2(quad[i].position);
+      continue;
+    }
+    const Vec2 at = Vec2(TransformPoint(pass.view_projection, quad[i].position)) * 0.5f + 0.5f;
+    corners[i] = pass.viewport.Min() + at * pass.viewport.Size();
   }
-  return Rect::Between(pass.viewport.Min() + min * pass.viewport.Size(),
-                       pass.viewport.Min() + max * pass.viewport.Size());
+  return corners;
+}
+
+Rect Around(const std::array<Vec2, 4>& corners) {
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vec2 corner : corners) min = glm::min(min, corner), max = glm::max(max, corner);
+  return Rect::Between(min, max);
+}
+
+// The whole pixels inside a quad that stands upright on the target; none for one turned.
+Rect WholePixelsInside(const std::array<Vec2, 4>& corners) {
+  const Rect around = Around(corners);
+  for (const Vec2 corner : corners) {
+    const Vec2 off_edge =
+        glm::min(glm::abs(corner - around.Min()), glm::abs(corner - around.Max()));
+    if (glm::max(off_edge.x, off_edge.y) > 1e-3f) return {};
+  }
+  return Rect::Between(glm::ceil(around.Min()), glm::floor(around.Max()));
 }
 
 void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
@@ -82,10 +101,11 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
 void DrawList::BeginPass(const Pass& pass) { passes_.push_back({pass, {}}); }
 
 void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* material,
-                       const Rect& clip) {
+                       const Rect& clip, bool opaque) {
   if (!material) material = &PerRun<Shared>().plain;
   auto& [pass, batches] = passes_.back();
-  const Rect touched = InPixels(pass, quad).Intersection(clip);
+  const std::array<Vec2, 4> corners = InPixels(pass, quad);
+  const Rect touched = Around(corners).Intersection(clip);
   if (touched.IsEmpty()) return;
   Batch* last = batches.empty() ? nullptr : &batches.back();
   if (!last || last->mesh || last->texture != texture || last->material != material ||
@@ -97,6 +117,7 @@ void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* mater
   last->bounds = last->bounds.Union(touched);
   quads_.push_back(quad);
   quad_bounds_.push_back(touched);
+  quad_hides_.push_back(opaque ? WholePixelsInside(corners).Intersection(clip) : Rect{});
 }
 
 void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& world, const Rect& clip) {
@@ -133,7 +154,7 @@ std::vector<Footprint> DrawList::Footprints(const Batch& batch) const {
   for (size_t i = batch.first_quad; i < batch.first_quad + batch.quad_count; ++i) {
     Hash look = state;
     look.Add(quads_[i]);
-    footprints.push_back({look.value(), quad_bounds_[i]});
+    footprints.push_back({look.value(), quad_bounds_[i], quad_hides_[i]});
   }
   return footprints;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/shape.h"
 
+#include <algorithm>
+
 #include "engine/ui/atlas.h"
 
 namespace lumora {
@@ -131,9 +133,10 @@ void Shape::Draw(const DrawContext& context) {
     Quad quad =
         MakeQuad(context.matrix, context.rect, Atlas::Get().SolidUv(), context.Tinted(bottom));
     quad[1].color = quad[2].color = context.Tinted(color);
-    const bool is_opaque = !bottom_color && quad[0].color.a == 255;
-    if (is_opaque && context.list->CoverScreen(quad, context.clip)) return;
-    context.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context.clip);
+    const bool is_opaque =
+        std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+    if (is_opaque && !bottom_color && context.list->CoverScreen(quad, context.clip)) return;
+    context.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context.clip, is_opaque);
   }
 }
 
