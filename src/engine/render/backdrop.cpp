@@ -27,10 +27,10 @@ bool Backdrop::Draw(DrawList& list, std::span<const Footprint> footprints, size_
   const IVec2 size = Screen::WindowSize();
   const Rect window = Rect::Between({0, 0}, size);
   // Depth keeps no picture of what was drawn before.
-  const size_t held = list.WindowDrawsSolids() ? 0 : Held(footprints, size);
+  const bool tests_depth = list.WindowDrawsSolids();
+  const size_t held = tests_depth ? 0 : Held(footprints, size);
 
-  if (!areas.empty() && still > held && still_frames_ >= kFramesBeforeTaking &&
-      !list.WindowDrawsSolids()) {
+  if (!tests_depth && !areas.empty() && still > held && still_frames_ >= kFramesBeforeTaking) {
     if (!image_ || image_->size() != size) image_ = std::make_unique<RenderTarget>(size);
     list.ExecuteWindow(into, std::span(&window, 1), {0, still});
     // Taken from the window itself, it holds the pixels exactly as they were drawn.
