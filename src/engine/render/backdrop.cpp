@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 
 namespace lumora {
@@ -11,6 +12,27 @@ namespace {
 
 // Taking the backdrop costs a whole frame, so the same things must have stayed still for a while.
 constexpr int kFramesBeforeTaking = 8;
+
+// What of `area` the frame's things do not fill with opaque pixels: all of it but the largest part
+// that one of them fills, in up to four bands around that part.
+std::vector<Rect> Exposed(const Rect& area, std::span<const Footprint> things) {
+  Rect hidden;
+  for (const Footprint& thing : things) {
+    const Rect part = thing.hides.Intersection(area);
+    if (!part.IsEmpty() && (hidden.IsEmpty() || part.Area() > hidden.Area())) hidden = part;
+  }
+  if (hidden.IsEmpty()) return {area};
+  const Vec2 min = area.Min(), max = area.Max(), in_min = hidden.Min(), in_max = hidden.Max();
+  const Rect bands[] = {Rect::Between(min, {max.x, in_min.y}),
+                        Rect::Between({min.x, in_max.y}, max),
+                        Rect::Between({min.x, in_min.y}, {in_min.x, in_max.y}),
+                        Rect::Between({in_max.x, in_min.y}, {max.x, in_max.y})};
+  std::vector<Rect> exposed;
+  for (const Rect& band : bands) {
+    if (!band.IsEmpty()) exposed.push_back(band);
+  }
+  return exposed;
+}
 
 }  // namespace
 
@@ -31,7 +53,11 @@ bool Backdrop::Draw(DrawList& list, std::span<const Footprint> footprints, size_
   const size_t held = tests_depth ? 0 : Held(footprints, size);
 
   if (!tests_depth && !areas.empty() && still > held && still_frames_ >= kFramesBeforeTaking) {
-    if (!image_ || image_->size() != size) image_ = std::make_unique<RenderTarget>(size);
+    if (!image_ || image_->size() != size) {
+      image_ = std::make_unique<RenderTarget>(size);
+      // Each of its pixels is copied as it is.
+      image_->texture()->SetFilter(Filter::Point);
+    }
     list.ExecuteWindow(into, std::span(&window, 1), {0, still});
     // Taken from the window itself, it holds the pixels exactly as they were drawn.
     RenderTarget::Copy(into, image_.get(), window);
@@ -44,7 +70,18 @@ bool Backdrop::Draw(DrawList& list, std::span<const Footprint> footprints, size_
     list.ExecuteWindow(into, areas);
     return false;
   }
-  for (const Rect& area : areas) RenderTarget::Copy(image_.get(), into, area);
+  // Where what is drawn on top covers it, it need not be copied.
+  DrawList copy;
+  copy.BeginPass({.viewport = window, .clip = window});
+  for (const Rect& area : areas) {
+    for (const Rect& part : Exposed(area, footprints.subspan(held))) {
+      const Rect uv = Rect::Between(part.Min() / window.Size(), part.Max() / window.Size());
+      const Rect at = Rect::Between(uv.Min() * 2.f - 1.f, uv.Max() * 2.f - 1.f);
+      copy.AddQuad(MakeQuad(Mat4(1), at, uv, kWhite.To32()), image_->texture().get(), &copy_,
+                   window);
+    }
+  }
+  copy.ExecuteWindow(into, areas);
   list.ExecuteWindow(into, areas, {held});
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/render_target.h"
 
 namespace lumora {
@@ -26,6 +27,12 @@ class Backdrop {
   size_t Held(std::span<const Footprint> footprints, IVec2 size) const;
 
   std::unique_ptr<RenderTarget> image_;
+  // Its pixels replace those beneath.
+  Material copy_ = [] {
+    Material copy("Default");
+    copy.blends = false;
+    return copy;
+  }();
   std::vector<uint64_t> looks_;
   size_t still_ = 0;
   int still_frames_ = 0;

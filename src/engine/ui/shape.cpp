@@ -36,6 +36,10 @@ struct Corner {
   }
 };
 
+bool IsOpaque(const Quad& quad) {
+  return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
 class Painter {
  public:
   Painter(const DrawContext& context, const Rect& box, Color top, Color bottom)
@@ -59,7 +63,9 @@ class Painter {
             Rect::Between(Uv(entry, {from[column], from[row]}), Uv(entry, {to[column], to[row]}));
         Quad quad = MakeQuad(matrix_, area, uv, ColorAt(area.y));
         quad[1].color = quad[2].color = ColorAt(area.Max().y);
-        Add(quad);
+        // The centre of a filled shape lies wholly inside it.
+        const bool filled = row == 1 && column == 1 && corner.stroke == 0 && corner.blur == 0;
+        Add(quad, filled && IsOpaque(quad));
       }
     }
   }
@@ -91,8 +97,8 @@ class Painter {
     return context_.Tinted(Lerp(bottom_, top_, Clamp01((y - box_.y) / box_.height)));
   }
 
-  void Add(const Quad& quad) const {
-    context_.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context_.clip);
+  void Add(const Quad& quad, bool opaque = false) const {
+    context_.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context_.clip, opaque);
   }
 
   const DrawContext& context_;
@@ -133,8 +139,7 @@ void Shape::Draw(const DrawContext& context) {
     Quad quad =
         MakeQuad(context.matrix, context.rect, Atlas::Get().SolidUv(), context.Tinted(bottom));
     quad[1].color = quad[2].color = context.Tinted(color);
-    const bool is_opaque =
-        std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+    const bool is_opaque = IsOpaque(quad);
     if (is_opaque && !bottom_color && context.list->CoverScreen(quad, context.clip)) return;
     context.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context.clip, is_opaque);
   }
