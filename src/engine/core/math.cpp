@@ -5,6 +5,20 @@
 
 namespace lumora {
 
+std::vector<Rect> Rect::Without(const Rect& hole) const {
+  const Rect inside = Intersection(hole);
+  if (inside.IsEmpty()) return {*this};
+  const Vec2 min = Min(), max = Max(), in_min = inside.Min(), in_max = inside.Max();
+  const Rect bands[] = {Between(min, {max.x, in_min.y}), Between({min.x, in_max.y}, max),
+                        Between({min.x, in_min.y}, {in_min.x, in_max.y}),
+                        Between({in_max.x, in_min.y}, {max.x, in_max.y})};
+  std::vector<Rect> outside;
+  for (const Rect& band : bands) {
+    if (!band.IsEmpty()) outside.push_back(band);
+  }
+  return outside;
+}
+
 Mat4 Inverse(const Mat4& matrix) { return glm::inverse(matrix); }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -8,6 +8,7 @@
 #include <glm/ext/vector_int2.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 namespace lumora {
 
@@ -47,6 +48,8 @@ struct Rect {
     return Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
   }
   float Area() const { return IsEmpty() ? 0 : width * height; }
+  // What lies outside `hole`: up to four bands, below, above, left and right of it.
+  std::vector<Rect> Without(const Rect& hole) const;
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };

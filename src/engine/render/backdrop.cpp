@@ -14,24 +14,14 @@ namespace {
 constexpr int kFramesBeforeTaking = 8;
 
 // What of `area` the frame's things do not fill with opaque pixels: all of it but the largest part
-// that one of them fills, in up to four bands around that part.
+// that one of them fills.
 std::vector<Rect> Exposed(const Rect& area, std::span<const Footprint> things) {
   Rect hidden;
   for (const Footprint& thing : things) {
     const Rect part = thing.hides.Intersection(area);
-    if (!part.IsEmpty() && (hidden.IsEmpty() || part.Area() > hidden.Area())) hidden = part;
+    if (part.Area() > hidden.Area()) hidden = part;
   }
-  if (hidden.IsEmpty()) return {area};
-  const Vec2 min = area.Min(), max = area.Max(), in_min = hidden.Min(), in_max = hidden.Max();
-  const Rect bands[] = {Rect::Between(min, {max.x, in_min.y}),
-                        Rect::Between({min.x, in_max.y}, max),
-                        Rect::Between({min.x, in_min.y}, {in_min.x, in_max.y}),
-                        Rect::Between({in_max.x, in_min.y}, {max.x, in_max.y})};
-  std::vector<Rect> exposed;
-  for (const Rect& band : bands) {
-    if (!band.IsEmpty()) exposed.push_back(band);
-  }
-  return exposed;
+  return area.Without(hidden);
 }
 
 }  // namespace
