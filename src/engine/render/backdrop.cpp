@@ -44,7 +44,7 @@ bool Backdrop::Draw(DrawList& list, std::span<const Footprint> footprints, size_
 
   if (!tests_depth && !areas.empty() && still > held && still_frames_ >= kFramesBeforeTaking) {
     if (!image_ || image_->size() != size) {
-      image_ = std::make_unique<RenderTarget>(size);
+      image_ = std::make_unique<RenderTarget>(size, 1, /*with_depth=*/false);
       // Each of its pixels is copied as it is.
       image_->texture()->SetFilter(Filter::Point);
     }

@@ -13,7 +13,8 @@ void AttachStorage(GlObject& buffer, GLenum attachment, GLenum format, IVec2 siz
 
 }  // namespace
 
-RenderTarget::RenderTarget(IVec2 size, int samples) : samples_(samples) {
+RenderTarget::RenderTarget(IVec2 size, int samples, bool with_depth)
+    : samples_(samples), with_depth_(with_depth) {
   Image without_pixels;
   without_pixels.width = size.x;
   without_pixels.height = size.y;
@@ -67,6 +68,7 @@ void RenderTarget::Allocate() {
     glBindFramebuffer(GL_FRAMEBUFFER, sampled_framebuffer_.Name());
     AttachStorage(sampled_color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size(), samples_);
   }
+  if (!with_depth_) return;
   AttachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size(),
                 samples_ > 1 ? samples_ : 0);
 }

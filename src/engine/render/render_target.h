@@ -5,11 +5,11 @@
 
 namespace lumora {
 
-// An image with a depth buffer that a camera can draw into.
+// An image, with a depth buffer unless it is only copied to and from, that a camera can draw into.
 class RenderTarget {
  public:
   // More than one sample antialiases, with as many as the driver has at most.
-  explicit RenderTarget(IVec2 size, int samples = 1);
+  explicit RenderTarget(IVec2 size, int samples = 1, bool with_depth = true);
 
   IVec2 size() const { return {texture_->width(), texture_->height()}; }
   const TexturePtr& texture() const { return texture_; }
@@ -32,6 +32,7 @@ class RenderTarget {
 
   TexturePtr texture_;
   int samples_;
+  bool with_depth_;
   GlObject framebuffer_{GlKind::Framebuffer};
   GlObject depth_{GlKind::Renderbuffer};
   GlObject sampled_framebuffer_{GlKind::Framebuffer};
