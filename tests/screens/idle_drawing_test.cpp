@@ -54,16 +54,21 @@ TEST_F(IdleDrawingTest, RedrawsOnlyWhatMoves) {
   }
 }
 
-// What stood still is drawn anew once the player has moved it.
+// What stood still is drawn anew once the player has moved it, in a window that keeps its pixels
+// and in one that is drawn through an image of its own.
 TEST_F(IdleDrawingTest, MendsAMovedMapFromWhatItShowsNow) {
-  Start();
-  for (const char* control : {"chip:Event", "LoadMapEvent"}) Press(control);
-  game().Wait(5);
-  game().DrawFrame();
-  MeanRedrawn();
-  for (const float by : {200.f, -120.f}) {
-    game().Drag({270, 600}, {270, 600 + by});
-    EXPECT_LT(MeanRedrawn(), 0.25f) << "after a drag of " << by;
+  for (const bool keeps_pixels : {true, false}) {
+    SCOPED_TRACE(keeps_pixels ? "keeping its pixels" : "through an image");
+    Start();
+    Renderer::SetWindowKeepsPixels(keeps_pixels);
+    for (const char* control : {"chip:Event", "LoadMapEvent"}) Press(control);
+    game().Wait(5);
+    game().DrawFrame();
+    MeanRedrawn();
+    for (const float by : {200.f, -120.f}) {
+      game().Drag({270, 600}, {270, 600 + by});
+      EXPECT_LT(MeanRedrawn(), 0.25f) << "after a drag of " << by;
+    }
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
 #include "engine/render/render_target.h"
 
 namespace lumora {
@@ -23,16 +22,11 @@ class Backdrop {
             std::span<const Rect> areas);
 
  private:
-  // How many of the frame's first things the image holds.
-  size_t Held(std::span<const Footprint> footprints, IVec2 size) const;
+  // How many of the frame's first things the image holds, for the window or a target.
+  size_t Held(std::span<const Footprint> footprints, IVec2 size, bool of_window) const;
 
   std::unique_ptr<RenderTarget> image_;
-  // Its pixels replace those beneath.
-  Material copy_ = [] {
-    Material copy("Default");
-    copy.blends = false;
-    return copy;
-  }();
+  bool of_window_ = false;
   std::vector<uint64_t> looks_;
   size_t still_ = 0;
   int still_frames_ = 0;

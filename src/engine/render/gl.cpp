@@ -35,6 +35,16 @@ unsigned GlObject::Name() {
 
 int GlObject::LiveCount() { return live_count; }
 
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+    if (extension && extension == name) return true;
+  }
+  return false;
+}
+
 unsigned long long NextRevision() { return ++last_revision; }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace lumora {
 
 enum class GlKind { Texture, Buffer, Framebuffer, Renderbuffer, Program };
@@ -22,6 +24,9 @@ class GlObject {
   GlKind kind_;
   unsigned name_ = 0;
 };
+
+// Whether the driver names that extension of OpenGL ES.
+bool HasExtension(std::string_view name);
 
 // A number no earlier call has given. Whatever can be drawn takes a new one when it changes, which
 // is how a frame is known to look like the last.

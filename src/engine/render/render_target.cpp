@@ -44,7 +44,8 @@ void RenderTarget::EndDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::Copy(RenderTarget* from, RenderTarget* into, const Rect& area) {
+void RenderTarget::Copy(RenderTarget* from, RenderTarget* into, const Rect& area,
+                        bool upside_down) {
   for (RenderTarget* target : {from, into}) {
     if (target && !target->framebuffer_.exists()) target->Allocate();
   }
@@ -52,8 +53,11 @@ void RenderTarget::Copy(RenderTarget* from, RenderTarget* into, const Rect& area
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? from->framebuffer_.Name() : 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into ? into->framebuffer_.Name() : 0);
   const IVec2 min = glm::round(area.Min()), max = glm::round(area.Max());
-  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  const int height = (from ? from : into)->size().y;
+  const int from_min = upside_down ? height - min.y : min.y;
+  const int from_max = upside_down ? height - max.y : max.y;
+  glBlitFramebuffer(min.x, from_min, max.x, from_max, min.x, min.y, max.x, max.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -19,8 +19,11 @@ class RenderTarget {
   // --- The renderer's side ---
   void BeginDrawing();
   void EndDrawing();
-  // Copies that part of one into the same place of another, where none is the window.
-  static void Copy(RenderTarget* from, RenderTarget* into, const Rect& area);
+  // Copies that part of one into the same place of another, where none is the window. Upside down
+  // it comes from that place turned over the middle of the first: copied so both ways, the window
+  // is kept in an image in the order of its own memory.
+  static void Copy(RenderTarget* from, RenderTarget* into, const Rect& area,
+                   bool upside_down = false);
   // Copies all of it into the window at its lower left corner.
   void CopyToWindow() { Copy(this, nullptr, Rect::Between({0, 0}, size())); }
   // What a frame last drew into it, and the revision that left its texture at.

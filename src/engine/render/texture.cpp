@@ -7,6 +7,9 @@
 namespace lumora {
 namespace {
 
+// From GL_EXT_texture_format_BGRA8888.
+constexpr GLenum kBgra = 0x80E1;
+
 struct WhiteTexture {
   TexturePtr texture = Texture::Make(Image(1, 1, kWhite.To32()));
 };
@@ -63,9 +66,17 @@ void Texture::SetFilter(Filter filter) {
   revision_ = NextRevision();
 }
 
+void Texture::KeepInWindowOrder() {
+  window_order_ = image_.pixels.empty() && HasExtension("GL_EXT_texture_format_BGRA8888");
+  needs_storage_ = true;
+}
+
 unsigned Texture::Bind() {
   glBindTexture(GL_TEXTURE_2D, gl_.Name());
-  if (needs_storage_) {
+  if (needs_storage_ && window_order_) {
+    SetSampling(filter_, wrap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, width(), height(), 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  } else if (needs_storage_) {
     SetSampling(filter_, wrap_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image_.pixels.empty() ? nullptr : image_.pixels.data());

@@ -38,6 +38,10 @@ class Texture {
   // Replaces all texels, and the size with them.
   void SetImage(Image image);
   void SetFilter(Filter filter);
+  // For a texture without pixels here that is only copied to and from the window: keeps its texels
+  // blue first, as windows commonly do, where the driver can. A software renderer copies between
+  // images of one order by copying memory, and converts every texel between two orders.
+  void KeepInWindowOrder();
 
   // --- The renderer's side ---
   uint64_t revision() const { return revision_; }
@@ -55,6 +59,7 @@ class Texture {
 
   GlObject gl_{GlKind::Texture};
   bool needs_storage_ = true;
+  bool window_order_ = false;
   // The box of the texels changed since the last upload; empty while left >= right.
   int changed_left_ = 0, changed_bottom_ = 0, changed_right_ = 0, changed_top_ = 0;
 };
