@@ -67,18 +67,18 @@ void Texture::SetFilter(Filter filter) {
 }
 
 void Texture::KeepInWindowOrder() {
-  window_order_ = image_.pixels.empty() && HasExtension("GL_EXT_texture_format_BGRA8888");
+  window_order_ = HasExtension("GL_EXT_texture_format_BGRA8888");
   needs_storage_ = true;
 }
 
 unsigned Texture::Bind() {
   glBindTexture(GL_TEXTURE_2D, gl_.Name());
-  if (needs_storage_ && window_order_) {
+  if (needs_storage_) {
     SetSampling(filter_, wrap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, kBgra, width(), height(), 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
-  } else if (needs_storage_) {
-    SetSampling(filter_, wrap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    // Pixels from here come in the order red first.
+    const bool blue_first = window_order_ && image_.pixels.empty();
+    glTexImage2D(GL_TEXTURE_2D, 0, blue_first ? kBgra : GL_RGBA8, width(), height(), 0,
+                 blue_first ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE,
                  image_.pixels.empty() ? nullptr : image_.pixels.data());
   } else if (changed_left_ < changed_right_) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width());
