@@ -68,6 +68,13 @@ void RenderTarget::Allocate() {
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Bind(), 0);
+  // A driver may keep texels blue first and yet not draw into them.
+  if (texture_->kept_in_window_order() &&
+      glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    texture_->KeepInWindowOrder(false);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Bind(),
+                           0);
+  }
   if (samples_ > 1) {
     glBindFramebuffer(GL_FRAMEBUFFER, sampled_framebuffer_.Name());
     AttachStorage(sampled_color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size(), samples_);

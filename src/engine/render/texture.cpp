@@ -66,8 +66,8 @@ void Texture::SetFilter(Filter filter) {
   revision_ = NextRevision();
 }
 
-void Texture::KeepInWindowOrder() {
-  window_order_ = HasExtension("GL_EXT_texture_format_BGRA8888");
+void Texture::KeepInWindowOrder(bool keep) {
+  window_order_ = keep && HasExtension("GL_EXT_texture_format_BGRA8888");
   needs_storage_ = true;
 }
 

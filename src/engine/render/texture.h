@@ -41,7 +41,8 @@ class Texture {
   // For a texture without pixels here that is only copied to and from the window: keeps its texels
   // blue first, as windows commonly do, where the driver can. A software renderer copies between
   // images of one order by copying memory, and converts every texel between two orders.
-  void KeepInWindowOrder();
+  void KeepInWindowOrder(bool keep = true);
+  bool kept_in_window_order() const { return window_order_; }
 
   // --- The renderer's side ---
   uint64_t revision() const { return revision_; }
