@@ -58,6 +58,12 @@ TEST(DamageTest, CoversWhatOnlyOneFrameDraws) {
        {kCover, At(1, 0, 0)},
        {kCover, At(4, 2, 0)},
        {Spared(0, 0, 12, 10)}},
+      // Outlines drawn in four rectangles, cut apart where their spare pixels overlap.
+      {"a changed outline leaves its clear middle",
+       {{1, {100, 100, 100, 100}, {}, {120, 120, 60, 60}}},
+       {{2, {100, 100, 100, 100}, {}, {120, 120, 60, 60}}},
+       {Rect{99, 99, 102, 22}, Rect{99, 179, 102, 22}, Rect{99, 121, 22, 58},
+        Rect{179, 121, 22, 58}}},
       {"not hidden by one that moved too",
        {At(1, 0, 0), kCover},
        {At(4, 2, 0), {10, {0, 0, 300, 300}, {0, 0, 300, 300}}},
@@ -79,17 +85,35 @@ TEST(DamageTest, IsTheWholeWindowWhenMuchChanged) {
   EXPECT_THAT(Damage(before, after, kWindow), testing::ElementsAre(kWindow));
 }
 
-TEST(DamageTest, JoinsManySmallChangesIntoAFewRectangles) {
-  std::vector<Footprint> before, after;
-  for (uint64_t i = 0; i < 40; ++i) {
-    before.push_back(At(i, float(i) * 20, float(i) * 20));
-    after.push_back(At(i + 100, float(i) * 20, float(i) * 20));
-  }
-  const std::vector<Rect> damage = Damage(before, after, kWindow);
-  EXPECT_LE(damage.size(), 6u);
-  for (const Footprint& each : after) {
-    EXPECT_TRUE(std::ranges::any_of(
-        damage, [&](const Rect& rect) { return rect.Intersection(each.bounds) == each.bounds; }));
+TEST(DamageTest, JoinsManySmallChangesIntoAFewRectanglesApart) {
+  for (const bool outlines : {false, true}) {
+    SCOPED_TRACE(outlines ? "outlines" : "solid");
+    std::vector<Footprint> before, after;
+    for (uint64_t i = 0; i < 40; ++i) {
+      Footprint thing = At(i, float(i) * 20, float(i) * 13);
+      thing.bounds.width = thing.bounds.height = 60;
+      if (outlines) thing.clear = thing.bounds.Grown(-10);
+      before.push_back(thing);
+      thing.look += 100;
+      after.push_back(thing);
+    }
+    const std::vector<Rect> damage = Damage(before, after, kWindow);
+    EXPECT_LE(damage.size(), 12u);
+    float covered = 0;
+    for (size_t i = 0; i < damage.size(); ++i) {
+      covered += damage[i].Area();
+      for (size_t j = i + 1; j < damage.size(); ++j) {
+        EXPECT_TRUE(damage[i].Intersection(damage[j]).IsEmpty()) << i << " overlaps " << j;
+      }
+    }
+    for (const Footprint& each : after) {
+      for (const Rect& part : each.bounds.Without(each.clear)) {
+        float inside = 0;
+        for (const Rect& rect : damage) inside += rect.Intersection(part).Area();
+        EXPECT_EQ(inside, part.Area());
+      }
+    }
+    EXPECT_LT(covered, kWindow.Area());
   }
 }
 

@@ -83,8 +83,10 @@ std::optional<std::vector<Rect>> Unshared(std::span<const Footprint> before,
     const bool down = k == -d || (k != d && earlier[offset + k - 1] < earlier[offset + k + 1]);
     const int from_x = earlier[offset + (down ? k + 1 : k - 1)];
     const int from_y = from_x - (down ? k + 1 : k - 1);
-    unshared.push_back(down ? Shown(after, hid_after, size_t(from_y))
-                            : Shown(before, hid_before, size_t(from_x)));
+    const Footprint& thing = down ? after[size_t(from_y)] : before[size_t(from_x)];
+    const Rect shown =
+        down ? Shown(after, hid_after, size_t(from_y)) : Shown(before, hid_before, size_t(from_x));
+    for (const Rect& part : shown.Without(thing.clear)) unshared.push_back(part);
     x = from_x;
     y = from_y;
   }
@@ -96,19 +98,50 @@ Rect WholePixels(const Rect& rect) {
   return Rect::Between(glm::floor(rect.Min()) - 1.f, glm::ceil(rect.Max()) + 1.f);
 }
 
-// Joins rectangles that overlap, then the pair that wastes least, until few are left.
-std::vector<Rect> Merged(std::vector<Rect> rects) {
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+// Rectangles that overlap are drawn twice where they overlap; joined, all they cover is drawn once.
+bool JoinCheaply(const Rect& a, const Rect& b) {
+  return Overlap(a, b) && a.Union(b).Area() <= a.Area() + b.Area();
+}
+
+template <class Test>
+void JoinWhere(std::vector<Rect>& rects, Test test) {
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t i = 0; i < rects.size() && !joined; ++i) {
       for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
-        if (rects[i].Intersection(rects[j]).IsEmpty()) continue;
+        if (!test(rects[i], rects[j])) continue;
         rects[i] = rects[i].Union(rects[j]);
         rects.erase(rects.begin() + std::ptrdiff_t(j));
         joined = true;
       }
     }
-    if (joined || rects.size() <= kMostRects) continue;
+  }
+}
+
+// The same pixels in rectangles that do not overlap.
+std::vector<Rect> CutApart(std::vector<Rect> rects) {
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size();) {
+      if (!Overlap(rects[i], rects[j])) {
+        ++j;
+        continue;
+      }
+      const std::vector<Rect> parts = rects[j].Without(rects[i]);
+      rects.erase(rects.begin() + std::ptrdiff_t(j));
+      rects.insert(rects.begin() + std::ptrdiff_t(j), parts.begin(), parts.end());
+      j += parts.size();
+    }
+  }
+  return rects;
+}
+
+// Joins the rectangles that cost less joined, then the pair that wastes least until few are left,
+// and cuts apart those that still overlap, or else joins them.
+std::vector<Rect> Merged(std::vector<Rect> rects) {
+  JoinWhere(rects, JoinCheaply);
+  while (rects.size() > kMostRects) {
     size_t best_i = 0, best_j = 1;
     float least_waste = INFINITY;
     for (size_t i = 0; i < rects.size(); ++i) {
@@ -119,8 +152,12 @@ std::vector<Rect> Merged(std::vector<Rect> rects) {
     }
     rects[best_i] = rects[best_i].Union(rects[best_j]);
     rects.erase(rects.begin() + std::ptrdiff_t(best_j));
-    joined = true;
+    JoinWhere(rects, JoinCheaply);
   }
+  // Cutting leaves slivers where a pixel to spare overlaps.
+  std::vector<Rect> apart = CutApart(rects);
+  if (apart.size() <= 2 * kMostRects) return apart;
+  JoinWhere(rects, Overlap);
   return rects;
 }
 

@@ -14,12 +14,15 @@ struct Footprint {
   Rect bounds;
   // The whole pixels that it fills with opaque pixels, whatever lay there before.
   Rect hides;
+  // The whole pixels inside its bounds that it leaves as they were.
+  Rect clear;
 };
 
 // Where two frames drawn from these footprints may differ: over what only one of them draws. What
 // both draw in the same order leaves its pixels as they were, and so does a thing that both frames
-// draw over with the same opaque one. Empty when the frames look alike; at
-// most a few rectangles, in whole pixels, inside `window`; all of it when too much changed.
+// draw over with the same opaque one, and the clear part of a thing. Empty when the frames look
+// alike; at most a few rectangles that do not overlap, in whole pixels, inside `window`; all of it
+// when too much changed.
 std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
                          const Rect& window);
 

@@ -101,7 +101,7 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
 void DrawList::BeginPass(const Pass& pass) { passes_.push_back({pass, {}}); }
 
 void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* material,
-                       const Rect& clip, bool opaque) {
+                       const Rect& clip, bool opaque, const Quad* clear_part) {
   if (!material) material = &PerRun<Shared>().plain;
   auto& [pass, batches] = passes_.back();
   const std::array<Vec2, 4> corners = InPixels(pass, quad);
@@ -118,6 +118,8 @@ void DrawList::AddQuad(const Quad& quad, Texture* texture, const Material* mater
   quads_.push_back(quad);
   quad_bounds_.push_back(touched);
   quad_hides_.push_back(opaque ? WholePixelsInside(corners).Intersection(clip) : Rect{});
+  quad_clear_.push_back(
+      clear_part ? WholePixelsInside(InPixels(pass, *clear_part)).Intersection(touched) : Rect{});
 }
 
 void DrawList::AddMesh(Mesh& mesh, const Material& material, const Mat4& world, const Rect& clip) {
@@ -154,7 +156,7 @@ std::vector<Footprint> DrawList::Footprints(const Batch& batch) const {
   for (size_t i = batch.first_quad; i < batch.first_quad + batch.quad_count; ++i) {
     Hash look = state;
     look.Add(quads_[i]);
-    footprints.push_back({look.value(), quad_bounds_[i], quad_hides_[i]});
+    footprints.push_back({look.value(), quad_bounds_[i], quad_hides_[i], quad_clear_[i]});
   }
   return footprints;
 }

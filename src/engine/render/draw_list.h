@@ -39,8 +39,9 @@ class DrawList {
   void BeginPass(const Pass& pass);
   // No material is the plain one: texel times vertex colour, blended by alpha.
   // An opaque quad fills all it covers with opaque pixels, hiding what was drawn there before.
+  // `clear_part`, in the same space, is a part of it where its pixels are wholly transparent.
   void AddQuad(const Quad& quad, Texture* texture, const Material* material, const Rect& clip,
-               bool opaque = false);
+               bool opaque = false, const Quad* clear_part = nullptr);
   void AddMesh(Mesh& mesh, const Material& material, const Mat4& world, const Rect& clip);
 
   // For a quad of one opaque colour. When it covers the whole screen, a clear takes the place of it
@@ -89,6 +90,7 @@ class DrawList {
   std::vector<Quad> quads_;
   std::vector<Rect> quad_bounds_;
   std::vector<Rect> quad_hides_;
+  std::vector<Rect> quad_clear_;
   // Tells lists apart, for the one mesh that holds the loose quads of one of them at a time.
   uint64_t serial_;
 };

@@ -65,9 +65,25 @@ class Painter {
         quad[1].color = quad[2].color = ColorAt(area.Max().y);
         // The centre of a filled shape lies wholly inside it.
         const bool filled = row == 1 && column == 1 && corner.stroke == 0 && corner.blur == 0;
-        Add(quad, filled && IsOpaque(quad));
+        const Rect clear = ClearPart(corner, inner, row, column).Intersection(area);
+        const Quad clear_quad = MakeQuad(matrix_, clear, uv, kWhite.To32());
+        context_.list->AddQuad(quad, Atlas::Get().texture(), nullptr, context_.clip,
+                               filled && IsOpaque(quad), clear.IsEmpty() ? nullptr : &clear_quad);
       }
     }
+  }
+
+  // Inside an outline, what a slice draws there is transparent: all of the shape but its stroke,
+  // with a margin for the texels that blend into each pixel. Of a round corner, the square inside.
+  Rect ClearPart(const Corner& corner, const Rect& inner, int row, int column) const {
+    constexpr float kMargin = 3;
+    if (corner.stroke == 0 || corner.blur > 0) return {};
+    if ((row == 1) != (column == 1)) return box_.Grown(-float(corner.stroke) - kMargin);
+    const float side = (float(corner.radius - corner.stroke) - kMargin) / std::sqrt(2.f);
+    if (row == 1 || side <= 0) return {};
+    const Vec2 centre{column == 0 ? inner.x : inner.Max().x, row == 0 ? inner.y : inner.Max().y};
+    const Vec2 towards{column == 0 ? -side : side, row == 0 ? -side : side};
+    return Rect::Between(glm::min(centre, centre + towards), glm::max(centre, centre + towards));
   }
 
   void Wedge(const Corner& corner, float share) const {
