@@ -29,12 +29,6 @@ struct LastFrame {
   float redrawn_share = 0;
 };
 
-size_t AlikeAtStart(std::span<const Footprint> before, std::span<const Footprint> after) {
-  const auto [left, right] =
-      std::ranges::mismatch(before, after, {}, &Footprint::look, &Footprint::look);
-  return size_t(left - before.begin());
-}
-
 DrawList GatherPasses() {
   std::vector<const Camera*> cameras;
   World::Get().Root().ForEachActive([&](const Node& node) {

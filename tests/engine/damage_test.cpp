@@ -76,13 +76,16 @@ TEST(DamageTest, CoversWhatOnlyOneFrameDraws) {
   }
 }
 
-TEST(DamageTest, IsTheWholeWindowWhenMuchChanged) {
-  std::vector<Footprint> before, after;
+// Between what stays alike at the start and at the end.
+TEST(DamageTest, IsOneRectangleRoundAllThatChangedWhenMuchChanged) {
+  std::vector<Footprint> before = {At(1, 0, 900)}, after = before;
   for (uint64_t i = 0; i < 1000; ++i) {
-    before.push_back(At(i, float(i % 90) * 10, 0));
+    before.push_back(At(i + 10, float(i % 90) * 10, 0));
     after.push_back(At(i + 5000, float(i % 90) * 10, 0));
   }
-  EXPECT_THAT(Damage(before, after, kWindow), testing::ElementsAre(kWindow));
+  before.push_back(At(2, 900, 900));
+  after.push_back(At(2, 900, 900));
+  EXPECT_THAT(Damage(before, after, kWindow), testing::ElementsAre(Spared(0, 0, 900, 10)));
 }
 
 TEST(DamageTest, JoinsManySmallChangesIntoAFewRectanglesApart) {

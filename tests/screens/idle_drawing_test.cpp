@@ -35,10 +35,12 @@ TEST_F(IdleDrawingTest, RedrawsOnlyWhatMoves) {
   };
   const std::vector<Case> cases = {
       // The ring round the next picture, its bobbing card and the waving figures.
-      {"the untouched map", {"chip:Event", "LoadMapEvent"}, 0.25f},
+      {"the untouched map", {"chip:Event", "LoadMapEvent"}, 0.2f},
       // It shakes and twinkles; figures move under the ad banner, where nobody sees them.
       {"the map's gift to open", {"chip:Event", "LoadMapEvent"}, 0.2f, 5, 6},
       {"glittering pictures", {"chip:Magic"}, 0.1f},
+      // Far more moves in its demonstration than can be told apart thing by thing.
+      {"a tutorial", {"QuestionButtonClick", "TutorialButtonClick"}, 0.15f},
       // Its three seconds of countdown.
       {"a rewarded ad's placeholder", {"ShopButtonClick", "gems:9"}, 0.1f, 0.2f},
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace lumora {
 namespace {
@@ -161,12 +162,41 @@ std::vector<Rect> Merged(std::vector<Rect> rects) {
   return rects;
 }
 
+// All that the two frames draw between what they begin and end with alike.
+Rect AroundTheMiddle(std::span<const Footprint> before, std::span<const Footprint> after) {
+  const size_t start = AlikeAtStart(before, after);
+  before = before.subspan(start);
+  after = after.subspan(start);
+  const auto [end, _] =
+      std::ranges::mismatch(before | std::views::reverse, after | std::views::reverse, {},
+                            &Footprint::look, &Footprint::look);
+  const size_t alike_at_end = size_t(end - before.rbegin());
+  Rect around;
+  for (const auto frame :
+       {before.first(before.size() - alike_at_end), after.first(after.size() - alike_at_end)}) {
+    for (const Footprint& thing : frame) {
+      if (thing.bounds.IsEmpty()) continue;
+      around = around.IsEmpty() ? thing.bounds : around.Union(thing.bounds);
+    }
+  }
+  return around;
+}
+
 }  // namespace
+
+size_t AlikeAtStart(std::span<const Footprint> before, std::span<const Footprint> after) {
+  const auto [left, right] =
+      std::ranges::mismatch(before, after, {}, &Footprint::look, &Footprint::look);
+  return size_t(left - before.begin());
+}
 
 std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
                          const Rect& window) {
   const std::optional<std::vector<Rect>> unshared = Unshared(before, after);
-  if (!unshared) return {window};
+  if (!unshared) {
+    const Rect around = WholePixels(AroundTheMiddle(before, after)).Intersection(window);
+    return around.IsEmpty() ? std::vector<Rect>{} : std::vector{around};
+  }
   std::vector<Rect> damage;
   for (const Rect& bounds : *unshared) {
     if (bounds.IsEmpty()) continue;

@@ -18,11 +18,14 @@ struct Footprint {
   Rect clear;
 };
 
+// How many things two frames begin with alike.
+size_t AlikeAtStart(std::span<const Footprint> before, std::span<const Footprint> after);
+
 // Where two frames drawn from these footprints may differ: over what only one of them draws. What
 // both draw in the same order leaves its pixels as they were, and so does a thing that both frames
 // draw over with the same opaque one, and the clear part of a thing. Empty when the frames look
-// alike; at most a few rectangles that do not overlap, in whole pixels, inside `window`; all of it
-// when too much changed.
+// alike; at most a few rectangles that do not overlap, in whole pixels, inside `window`; one round
+// all that differs when too much changed.
 std::vector<Rect> Damage(std::span<const Footprint> before, std::span<const Footprint> after,
                          const Rect& window);
 
