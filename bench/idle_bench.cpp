@@ -83,6 +83,11 @@ RATIO("Glittering pictures at 1080x1920, drawing what moved, to drawing it whole
   return RatioAfter({"chip:Magic"});
 }
 
+// Open to colour, it glitters too.
+RATIO("A glittering picture open at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+  return RatioAfter({"chip:Magic", "picture:unicorn"});
+}
+
 // Its little demonstration zooms and pans over numbered cells for as long as it is open.
 RATIO("A tutorial's demonstration at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
   return RatioAfter({"QuestionButtonClick", "TutorialButtonClick"});

@@ -39,6 +39,8 @@ TEST_F(IdleDrawingTest, RedrawsOnlyWhatMoves) {
       // It shakes and twinkles; figures move under the ad banner, where nobody sees them.
       {"the map's gift to open", {"chip:Event", "LoadMapEvent"}, 0.2f, 5, 6},
       {"glittering pictures", {"chip:Magic"}, 0.1f},
+      // Its sparkles come and go all over the picture.
+      {"a glittering picture open", {"chip:Magic", "picture:unicorn"}, 0.35f},
       // Far more moves in its demonstration than can be told apart thing by thing.
       {"a tutorial", {"QuestionButtonClick", "TutorialButtonClick"}, 0.15f},
       // Its three seconds of countdown.
