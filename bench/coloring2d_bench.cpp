@@ -77,7 +77,7 @@ double FrameMs(const Image& image) {
 // Each colours a cell in the colour chosen just before it, with the upload of what it changed, and
 // without the drawing, which depends on the zoom alone.
 double TapMs(const Image& image) {
-  constexpr int kTaps = 25;
+  constexpr int kTaps = 100;
   BenchGame game;
   StartOpening(image);
   AwaitPalette(*game);
