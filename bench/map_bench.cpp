@@ -11,7 +11,7 @@ RATIO("A frame of the finished island, zoomed out, in layers", 8) {
   World::Get().LoadScene(kMapScene);
   game->Wait(3);
   game->Wheel({270, 480}, -100);
-  return MedianMs(101, [&] { game->DrawFrame(); }) / LayerMs();
+  return InLayers(101, [&] { game->DrawFrame(); });
 }
 
 }  // namespace lumora

@@ -80,17 +80,31 @@ double MedianMs(int runs, const std::function<void()>& work) {
   return Median(std::move(times));
 }
 
-double LayerMs() {
+namespace {
+
+// Draws one blended, textured quad over the whole window.
+std::function<void()> Layer() {
   const TexturePtr texture = Texture::Make(Image(256, 256, {90, 120, 200, 128}), Filter::Bilinear);
-  const Rect window = Rect::Between({0, 0}, Screen::WindowSize());
-  return MedianMs(101, [&] {
+  return [texture] {
+    const Rect window = Rect::Between({0, 0}, Screen::WindowSize());
     DrawList list;
     list.BeginPass({.viewport = window, .clip = window});
     list.AddQuad(MakeQuad(Mat4(1), {-1, -1, 2, 2}, {0, 0, 1, 1}, kWhite.To32()), texture.get(),
                  nullptr, window);
     list.Execute();
     Renderer::Finish();
-  });
+  };
+}
+
+}  // namespace
+
+double LayerMs() { return MedianMs(101, Layer()); }
+
+double InLayers(int runs, const std::function<void()>& frame) {
+  const std::function<void()> layer = Layer();
+  std::vector<double> ratios(runs);
+  for (double& ratio : ratios) ratio = TimeMs(frame) / TimeMs(layer);
+  return Median(std::move(ratios));
 }
 
 size_t ResidentBytes() {

@@ -25,6 +25,9 @@ double Median(std::vector<double> times);
 double MedianMs(int runs, const std::function<void()>& work);
 // One blended, textured quad over the whole window of the running game.
 double LayerMs();
+// What `frame` costs in such quads: timed by turns with one, so that a busy moment of the machine
+// slows both.
+double InLayers(int runs, const std::function<void()>& frame);
 // What the process holds in memory now.
 size_t ResidentBytes();
 

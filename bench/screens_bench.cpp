@@ -4,7 +4,7 @@ namespace lumora {
 namespace {
 
 double Layers(Driver& game) {
-  return MedianMs(61, [&] { game.DrawFrame(); }) / LayerMs();
+  return InLayers(61, [&] { game.DrawFrame(); });
 }
 
 // The screen that those controls lead to from the library.
