@@ -101,7 +101,8 @@ Rect WholePixels(const Rect& rect) {
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
-// Rectangles that overlap are drawn twice where they overlap; joined, all they cover is drawn once.
+// Two that overlap are worth joining where the join covers no more than both of them apart, which
+// also saves cutting them apart.
 bool JoinCheaply(const Rect& a, const Rect& b) {
   return Overlap(a, b) && a.Union(b).Area() <= a.Area() + b.Area();
 }
