@@ -37,14 +37,9 @@ double MapRatio(int steps_done) {
   return IdleRatio(*game);
 }
 
-// Measured from the moment the last of those controls is tapped.
-double RatioAfter(std::initializer_list<const char*> controls, Options options = {.size = kTall}) {
-  BenchGame game(std::move(options));
-  for (const char* control : controls) {
-    if (control != *controls.begin()) game->Wait(2);
-    game->Tap(control);
-  }
-  return IdleRatio(*game);
+// The name of the ratio for such a screen.
+std::string Idle(std::string_view screen) {
+  return fmt::format("{} at 1080x1920, drawing what moved, to drawing it whole", screen);
 }
 
 // A server on loopback that takes connections and never answers them.
@@ -70,38 +65,30 @@ class SilentServer {
 };
 
 // Its ring, card and figures move on for ever while the player looks on.
-RATIO("An untouched map at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
-  return MapRatio(0);
-}
+RATIO(Idle("An untouched map"), 0.2) { return MapRatio(0); }
 
 // The gift shakes and twinkles until the player opens it.
-RATIO("The map's gift to open at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
-  return MapRatio(6);
-}
+RATIO(Idle("The map's gift to open"), 0.2) { return MapRatio(6); }
 
-RATIO("Glittering pictures at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
-  return RatioAfter({"chip:Magic"});
-}
+// Each is measured from the moment the last of its controls is tapped.
+const bool kIdleScreens = AddRatios(
+    0.2,
+    {
+        {Idle("Glittering pictures"), {"chip:Magic"}},
+        // Open to colour, it glitters too.
+        {Idle("A glittering picture open"), {"chip:Magic", "picture:unicorn"}},
+        // Its little demonstration zooms and pans over numbered cells for as long as it is open.
+        {Idle("A tutorial's demonstration"), {"QuestionButtonClick", "TutorialButtonClick"}},
+        // Its three-second countdown.
+        {Idle("An ad's placeholder counting down"), {"ShopButtonClick", "gems:9"}},
+    },
+    IdleRatio, {.size = kTall});
 
-// Open to colour, it glitters too.
-RATIO("A glittering picture open at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
-  return RatioAfter({"chip:Magic", "picture:unicorn"});
-}
-
-// Its little demonstration zooms and pans over numbered cells for as long as it is open.
-RATIO("A tutorial's demonstration at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
-  return RatioAfter({"QuestionButtonClick", "TutorialButtonClick"});
-}
-
-// Measured while its three-second countdown runs.
-RATIO("An ad's placeholder counting down at 1080x1920, drawing what moved, to drawing it whole",
-      0.2) {
-  return RatioAfter({"ShopButtonClick", "gems:9"});
-}
-
-RATIO("The daily pictures' spinner at 1080x1920, drawing what moved, to drawing it whole", 0.2) {
+RATIO(Idle("The daily pictures' spinner"), 0.2) {
   const SilentServer server;
-  return RatioAfter({"DailyButtonClick"}, {.server = server.Host(), .size = kTall});
+  BenchGame game({.server = server.Host(), .size = kTall});
+  game->Tap("DailyButtonClick");
+  return IdleRatio(*game);
 }
 
 }  // namespace

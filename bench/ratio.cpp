@@ -43,8 +43,8 @@ Options InFolder(Options options, const std::string& folder) {
 
 }  // namespace
 
-bool AddRatio(const char* what, double at_most, double (*measure)()) {
-  benchmark::RegisterBenchmark(what, [=](benchmark::State& state) {
+bool AddRatio(const std::string& what, double at_most, std::function<double()> measure) {
+  benchmark::RegisterBenchmark(what.c_str(), [=](benchmark::State& state) {
     while (state.KeepRunning()) state.counters["ratio"] = measure();
     state.counters["at_most"] = at_most;
   })->Iterations(1);
@@ -118,6 +118,25 @@ BenchGame::BenchGame(Options options)
     : driver_(InFolder(std::move(options), data_.path()), SettlePlayer) {
   driver_.WaitUntil([this] { return driver_.Look().HasControl("LibraryButtonClick"); });
   driver_.Wait(1);
+}
+
+void BenchGame::TapInTurn(const std::vector<std::string>& controls) {
+  for (const std::string& control : controls) {
+    if (&control != &controls.front()) driver_.Wait(2);
+    driver_.Tap(control);
+  }
+}
+
+bool AddRatios(double at_most, const std::vector<Reached>& screens, double (*measure)(Driver&),
+               const Options& options) {
+  for (const Reached& screen : screens) {
+    AddRatio(screen.what, at_most, [=, controls = screen.controls] {
+      BenchGame game(options);
+      game.TapInTurn(controls);
+      return measure(*game);
+    });
+  }
+  return true;
 }
 
 }  // namespace lumora

@@ -16,7 +16,7 @@ namespace lumora {
   static const bool kRatio##n = AddRatio(what, at_most, MeasureRatio##n); \
   static double MeasureRatio##n()
 
-bool AddRatio(const char* what, double at_most, double (*measure)());
+bool AddRatio(const std::string& what, double at_most, std::function<double()> measure);
 
 double TimeMs(const std::function<void()>& work);
 // The processor time of all the program's threads, the graphics driver's among them.
@@ -35,6 +35,8 @@ size_t ResidentBytes();
 class BenchGame {
  public:
   explicit BenchGame(Options options = {});
+  // Taps those controls one after another, two seconds apart.
+  void TapInTurn(const std::vector<std::string>& controls);
 
   Driver& operator*() { return driver_; }
   Driver* operator->() { return &driver_; }
@@ -43,5 +45,16 @@ class BenchGame {
   TempDir data_;
   Driver driver_;
 };
+
+// A screen that the player reaches from the library by tapping those controls in turn.
+struct Reached {
+  std::string what;
+  std::vector<std::string> controls;
+};
+
+// Registers a ratio for each of those screens, which `measure` takes from the game just after the
+// last tap.
+bool AddRatios(double at_most, const std::vector<Reached>& screens, double (*measure)(Driver&),
+               const Options& options = {});
 
 }  // namespace lumora
