@@ -4,6 +4,7 @@
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
 #include "engine/renderer.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/input.h"
 #include "platform/window.h"
 #include "scenes/kit/ui.h"
@@ -108,6 +109,47 @@ TEST_F(InputTest, AListGlidesOnAfterAFlingAndComesToRestInsideItsEnds) {
   Send(Kind::Wheel, {0, 0}, -100);
   Wait(1);
   EXPECT_NEAR(list.Offset(), 4000, 0.01f);
+}
+
+// The device's own things hear the back key first, then the overlays, then the screens; in each
+// layer the one offered last. The first that takes the key has it.
+TEST_F(InputTest, TheBackKeyGoesToTheTopMostThatTakesIt) {
+  struct Owner : Component {};
+  std::vector<std::string> heard;
+  const auto offer = [&](Node& parent, const std::string& name, BackLayer layer, bool takes) {
+    Component& owner = parent.AddChild(name).Add<Owner>();
+    BackKey::Offer(owner, layer, [&heard, name, takes] {
+      heard.push_back(name);
+      return takes;
+    });
+    return Ref(&owner);
+  };
+  const auto back = [&] {
+    heard.clear();
+    Input::Push({Kind::Back});
+    Frames();
+    return heard;
+  };
+  Node& device = World::Get().DeviceRoot();
+  offer(Scene(), "screens", BackLayer::Screens, true);
+  const Ref<Component> sheet = offer(device, "sheet", BackLayer::Device, true);
+  offer(Scene(), "declining overlay", BackLayer::Overlay, false);
+  const Ref<Component> ad = offer(device, "ad", BackLayer::Device, true);
+
+  EXPECT_THAT(back(), ElementsAre("ad"));
+  ad->node().DestroyImmediate();
+  EXPECT_THAT(back(), ElementsAre("sheet"));
+  sheet->node().SetActive(false);
+  EXPECT_THAT(back(), ElementsAre("declining overlay", "screens"));
+
+  // Behind a paused game only the device's own things hear it.
+  World::Get().SetPaused(PauseReason::Covered, true);
+  Frames();
+  EXPECT_THAT(back(), IsEmpty());
+  sheet->node().SetActive(true);
+  EXPECT_THAT(back(), ElementsAre("sheet"));
+  BackKey::Withdraw(*sheet);
+  EXPECT_THAT(back(), IsEmpty());
 }
 
 TEST(Screens, AWindowOfAnotherShapeCentresTheScreen) {

@@ -105,6 +105,14 @@ TEST_F(LibraryTest, TheBackKeyClosesTheEnlargedPreviewAndOnlyThenLeavesTheGame) 
   Start();
   Press("picture:castle");
   ASSERT_TRUE(game().Look().HasControl("WatchAdsToUnLock"));
+  // A popup that came up over the preview hears the key before it.
+  game().SetOnline(false);
+  Press("WatchAdsToUnLock");
+  ASSERT_THAT(game().Look().popups, testing::Contains("nointernetPopup"));
+  game().Back();
+  game().Wait(0.5f);
+  EXPECT_THAT(game().Look().popups, testing::Not(testing::Contains("nointernetPopup")));
+  ASSERT_TRUE(game().Look().HasControl("WatchAdsToUnLock"));
   game().Back();
   game().Wait(0.5f);
   EXPECT_FALSE(game().Look().HasControl("WatchAdsToUnLock"));

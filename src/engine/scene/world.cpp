@@ -9,7 +9,8 @@ namespace lumora {
 
 World& World::Get() { return PerRun<World>(); }
 
-// The device comes first in the tree, so that its sheets see the back key before the game does.
+// The device's own nodes and those that outlive a scene lie beside the scene, which a load
+// replaces.
 World::World() {
   root_.active_in_hierarchy_ = true;
   device_ = &root_.AddChild("Device");

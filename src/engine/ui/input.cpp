@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/run_store.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/event_system.h"
 
 namespace lumora::Input {
@@ -14,15 +15,10 @@ struct State {
   std::vector<InputEvent> queue;
   std::vector<Touch> touches;
   Vec2 last_position{0};
-  bool back = false;
 };
 
 // Tells whether the event means anything: a finger cannot land twice or move before it landed.
 bool Apply(State& state, const InputEvent& event) {
-  if (event.kind == Kind::Back) {
-    state.back = true;
-    return false;
-  }
   state.last_position = event.position;
   const auto touch = std::ranges::find(state.touches, event.finger, &Touch::finger);
   const bool is_down = touch != state.touches.end();
@@ -62,11 +58,12 @@ void Push(const InputEvent& event) {
 
 void Process() {
   State& state = PerRun<State>();
-  state.back = false;
   for (Touch& touch : state.touches) touch.delta = Vec2(0);
   for (const InputEvent& event : std::exchange(state.queue, {})) {
     if (event.kind == Kind::Cancel) {
       CancelTouches(state);
+    } else if (event.kind == Kind::Back) {
+      BackKey::Route();
     } else if (Apply(state, event)) {
       EventSystem::Current().Dispatch(event);
     }
@@ -87,8 +84,5 @@ Vec2 PointerPosition() {
   for (const Touch& touch : state.touches) sum += touch.position;
   return sum / float(state.touches.size());
 }
-
-bool BackPressed() { return PerRun<State>().back; }
-void ConsumeBack() { PerRun<State>().back = false; }
 
 }  // namespace lumora::Input

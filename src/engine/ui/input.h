@@ -30,7 +30,7 @@ struct Touch {
 // The fingers and keys as they are now. Widgets hear of changes through the EventSystem.
 namespace Input {
 
-// Queues an event for the next frame.
+// Queues an event for the next frame. The back key takes its own road (BackKey).
 void Push(const InputEvent& event);
 // The frame loop's: applies and dispatches the queued events.
 void Process();
@@ -42,10 +42,6 @@ inline int TouchCount() { return int(Touches().size()); }
 float TouchDistance();
 // The middle of the fingers, or with none down where the pointer was last.
 Vec2 PointerPosition();
-
-bool BackPressed();
-// Hides this frame's back key from whoever asks later.
-void ConsumeBack();
 
 }  // namespace Input
 

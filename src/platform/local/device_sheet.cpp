@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
-#include "engine/ui/input.h"
+#include "engine/ui/back_key.h"
 
 namespace lumora {
 namespace {
@@ -17,11 +17,13 @@ void DeviceSheet::Update() {
   shown_for_ += Time::UnscaledDelta();
   const float risen = Eased(Ease::OutQuad, Clamp01(shown_for_ / kRiseSeconds));
   panel->position.y = panel->Size().y * (risen - 0.5f);
+}
 
-  // An ad that came up over the sheet has the key first.
-  if (!Input::BackPressed() || World::Get().IsPausedBy(PauseReason::Covered)) return;
-  Input::ConsumeBack();
-  CloseSheet();
+void DeviceSheet::OnEnable() {
+  BackKey::Offer(*this, BackLayer::Device, [this] {
+    CloseSheet();
+    return true;
+  });
 }
 
 Node& DeviceSheet::Instantiate(const Template& look) {

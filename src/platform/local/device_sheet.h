@@ -21,6 +21,7 @@ class DeviceSheet : public Component {
   Ref<Node> panel;
 
  protected:
+  void OnEnable() override;
   void Update() override;
 
  private:

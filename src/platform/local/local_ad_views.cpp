@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
-#include "engine/ui/input.h"
+#include "engine/ui/back_key.h"
 #include "platform/build_settings.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
@@ -22,6 +22,12 @@ void BannerStrip::SetOpen(bool open) {
 
 void AdCard::Present(AdFormat format) {
   World::Get().SetPaused(PauseReason::Covered, true);
+  BackKey::Offer(*this, BackLayer::Device, [this] {
+    // Nobody watches a minimised window.
+    if (World::Get().IsPausedBy(PauseReason::Background)) return false;
+    CloseAd();
+    return true;
+  });
   if (format != AdFormat::Rewarded) return;
   seconds_left_ = kRewardSeconds;
   OnCountdown(seconds_left_);
@@ -40,10 +46,6 @@ void AdCard::Update() {
     seconds_left_ = std::max(seconds_left_ - Time::UnscaledDelta(), 0.f);
     OnCountdown(seconds_left_);
     if (seconds_left_ == 0) OnRewardEarned();
-  }
-  if (Input::BackPressed()) {
-    Input::ConsumeBack();
-    CloseAd();
   }
 }
 

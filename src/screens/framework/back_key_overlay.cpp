@@ -1,29 +1,27 @@
 #include "screens/framework/back_key_overlay.h"
 
-#include <vector>
-
-#include "engine/core/run_store.h"
+#include "engine/ui/back_key.h"
+#include "screens/framework/popup_manager.h"
 
 namespace lumora {
 namespace {
 
-// In the order they were shown.
-std::vector<Ref<BackKeyOverlay>>& Shown() { return PerRun<std::vector<Ref<BackKeyOverlay>>>(); }
+BasePopup* TopPopup() {
+  const PopupManager* popups = PopupManager::Existing();
+  return popups ? popups->Top() : nullptr;
+}
 
 }  // namespace
 
-bool BackKeyOverlay::CloseShown() {
-  std::erase_if(Shown(), [](const Ref<BackKeyOverlay>& overlay) { return !overlay; });
-  if (Shown().empty()) return false;
-  Shown().back()->CloseByBackKey();
-  return true;
+void BackKeyOverlay::OnEnable() {
+  shown_over_ = TopPopup();
+  BackKey::Offer(*this, BackLayer::Overlay, [this] {
+    if (TopPopup() != shown_over_.get()) return false;
+    CloseByBackKey();
+    return true;
+  });
 }
 
-void BackKeyOverlay::OnEnable() { Shown().emplace_back(this); }
-
-void BackKeyOverlay::OnDisable() {
-  std::erase_if(Shown(),
-                [this](const Ref<BackKeyOverlay>& overlay) { return overlay.get() == this; });
-}
+void BackKeyOverlay::OnDisable() { BackKey::Withdraw(*this); }
 
 }  // namespace lumora

@@ -2,7 +2,7 @@
 
 #include "ads/popup_ads_break.h"
 #include "coloring2d/screen/new_workbook.h"
-#include "engine/ui/input.h"
+#include "engine/ui/back_key.h"
 #include "photos/creation/creation_popup.h"
 #include "rewards/map/event_popups.h"
 #include "screens/daily/get_name_script.h"
@@ -83,8 +83,13 @@ void PopupManager::CloseMe(BasePopup& popup, BasePopup::PopupOpenStyle style) {
   if (popup.Close(style)) Forget(popup);
 }
 
-void PopupManager::Update() {
-  if (Input::BackPressed() && !m_openedPopups.empty()) CloseMe(*m_openedPopups.back());
+void PopupManager::OnEnable() {
+  // The top of the stack decides, as a screen at the bottom does too: it may answer by leaving.
+  BackKey::Offer(*this, BackLayer::Screens, [this] {
+    if (m_openedPopups.empty()) return false;
+    CloseMe(*m_openedPopups.back());
+    return true;
+  });
 }
 
 BasePopup& PopupManager::OpenTemplate(const std::string& name, Hides3D hides) {

@@ -40,6 +40,8 @@ class PopupManager : public Singleton<PopupManager> {
   void CloseMe(BasePopup& popup);
   void CloseMe(BasePopup& popup, BasePopup::PopupOpenStyle style);
   int OpenedPopupsCount() const { return int(m_openedPopups.size()); }
+  // The top of the stack, or none.
+  BasePopup* Top() const { return m_openedPopups.empty() ? nullptr : m_openedPopups.back().get(); }
 
   // Drops a line of text in front of everything for a few seconds.
   void ShowMessage(const std::string& text);
@@ -63,7 +65,7 @@ class PopupManager : public Singleton<PopupManager> {
   }
 
  private:
-  void Update() override;
+  void OnEnable() override;
 
   BasePopup& OpenTemplate(const std::string& name, Hides3D hides);
   // The game screen that lies in the scene.

@@ -7,7 +7,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "screens/daily/get_name_script.h"
-#include "screens/framework/back_key_overlay.h"
 #include "screens/framework/popup_manager.h"
 #include "screens/library/library_popup.h"
 
@@ -49,7 +48,6 @@ void MainMenu::SendActiveScreenEvent() {
 }
 
 bool MainMenu::Close() {
-  if (BackKeyOverlay::CloseShown()) return false;
   const bool on_my_works = m_currentPopup == m_myWorksPopup;
   if (on_my_works || m_currentPopup == m_photosPopup) SwitchTo(*m_libraryPopup);
   if (!on_my_works) SystemToolsWrapper::Minimize();
