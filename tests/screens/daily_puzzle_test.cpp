@@ -181,6 +181,11 @@ TEST_F(DailyPuzzleTest, APuzzleShowsItIsRatedWhileColouredAndIsRatedAgainAfterAR
     FinishPicture(game());
     game().Wait(2.6f);
     EXPECT_EQ(StarsSeen(), 3);
+    // The question dims them with all else.
+    EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("ClickBtnReset"); }));
+    EXPECT_EQ(StarsSeen(), 0);
+    Press("CancelReset");
+    EXPECT_EQ(StarsSeen(), 3);
     Press("ClickBtnReset");
     Press("ConfirmReset");
     AwaitPicture(game());
