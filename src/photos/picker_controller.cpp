@@ -38,6 +38,7 @@ Routine PickerController::LoadImage(std::string path) {
     localImageComplete(Texture::Make(std::move(*job->result)));
   } else {
     Log::Error("Failed to load texture url:{}{}", kFileScheme, path);
+    localImageFailed();
   }
 }
 

@@ -11,11 +11,16 @@ class PickerController : public Singleton<PickerController> {
  public:
   void Initilized();
   void OpenGallery();
-  void UnSubscribe() { localImageComplete = nullptr; }
+  void UnSubscribe() {
+    localImageComplete = nullptr;
+    localImageFailed = nullptr;
+  }
 
   Event<bool> InitComplete;
   // Hears nothing of a pick that is cancelled or does not load.
   Callback<TexturePtr> localImageComplete;
+  // The picked file could not be read as an image.
+  Callback<> localImageFailed;
   bool isInited = false;
 
  private:

@@ -7,19 +7,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 
 extern char** environ;
 
 namespace lumora {
 namespace {
 
-// How long the game waits to hear that no program could show an address.
+constexpr char kOpener[] = "xdg-open";
+// The opener fails at once, with a status, when nothing can show the address. One still at work
+// after this long has handed it to a program that shows it, and may wait for as long as that runs,
+// whose status then says nothing about the address.
 constexpr auto kOpenerVerdict = std::chrono::milliseconds(300);
 
 }  // namespace
@@ -36,7 +38,9 @@ struct DesktopDevice::Rumbler {
   SDL_Haptic* haptic = nullptr;
 };
 
-DesktopDevice::DesktopDevice(Window& window) : window_(window) {}
+DesktopDevice::DesktopDevice(Window& window) : window_(window) {
+  Engine::OnFrameStart().Add(this, &DesktopDevice::WatchOpeners);
+}
 DesktopDevice::~DesktopDevice() = default;
 
 std::string DesktopDevice::UniqueId() {
@@ -73,38 +77,43 @@ float DesktopDevice::Dpi() {
   return SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : 96;
 }
 
-// The desktop's opener fails at once, with a status, when nothing can show the address; a program
-// that shows it may keep it waiting for as long as it runs.
-bool DesktopDevice::OpenUrl(const std::string& url) {
-  std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-
+UrlOpeningPtr DesktopDevice::OpenUrl(const std::string& url) {
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
   }
-  std::string program = "xdg-open", address = url;
+  std::string program = kOpener, address = url;
   char* arguments[] = {program.data(), address.data(), nullptr};
-  pid_t opener = 0;
-  const int failure = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments, environ);
+  pid_t pid = 0;
+  const int failure = posix_spawnp(&pid, program.c_str(), &quiet, nullptr, arguments, environ);
   posix_spawn_file_actions_destroy(&quiet);
   if (failure != 0) {
     Log::Error("Cannot open {}: {} cannot start: {}", url, program, std::strerror(failure));
-    return false;
+    return std::make_shared<UrlOpening>(UrlOpening{.done = true, .failed = true});
   }
+  const Opener& opener = openers_.emplace_back(Opener{
+      pid, url, std::make_shared<UrlOpening>(), std::chrono::steady_clock::now() + kOpenerVerdict});
+  return opener.opening;
+}
 
-  const auto deadline = std::chrono::steady_clock::now() + kOpenerVerdict;
-  while (std::chrono::steady_clock::now() < deadline) {
+void DesktopDevice::WatchOpeners() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(openers_, [now](const Opener& opener) {
     int status = 0;
-    if (waitpid(opener, &status, WNOHANG) == opener) {
-      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-      Log::Error("Cannot open {}: {} gave status {}", url, program, WEXITSTATUS(status));
+    const pid_t ended = waitpid(opener.pid, &status, WNOHANG);
+    if (ended == 0) {
+      opener.opening->done |= now >= opener.verdict_due;
       return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  openers_.push_back(opener);
-  return true;
+    // A status that cannot be had says nothing against the address.
+    const bool shown = ended != opener.pid || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (!shown) {
+      Log::Error("Cannot open {}: {} gave status {}", opener.url, kOpener, WEXITSTATUS(status));
+    }
+    if (!opener.opening->done) *opener.opening = {.done = true, .failed = !shown};
+    return true;
+  });
 }
 
 void DesktopDevice::CopyText(const std::string& text) {

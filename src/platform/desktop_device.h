@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <vector>
+
+#include "engine/core/ref.h"
 #include "platform/device.h"
 #include "platform/window.h"
 
 namespace lumora {
 
-class DesktopDevice : public Device {
+class DesktopDevice : public Device, public Object {
  public:
   explicit DesktopDevice(Window& window);
   ~DesktopDevice() override;
@@ -14,17 +18,26 @@ class DesktopDevice : public Device {
   SystemLanguage Language() override;
   float Dpi() override;
   void SendToBackground() override { window_.Minimise(); }
-  bool OpenUrl(const std::string& url) override;
+  UrlOpeningPtr OpenUrl(const std::string& url) override;
   void CopyText(const std::string& text) override;
   void PlayLightImpact() override;
 
  private:
   struct Rumbler;
+  // A program that was handed an address and has not ended yet.
+  struct Opener {
+    int pid;
+    std::string url;
+    std::shared_ptr<UrlOpening> opening;
+    std::chrono::steady_clock::time_point verdict_due;
+  };
+
+  // Once a frame.
+  void WatchOpeners();
 
   Window& window_;
   std::unique_ptr<Rumbler> rumbler_;
-  // The openers that were still at work when OpenUrl returned.
-  std::vector<int> openers_;
+  std::vector<Opener> openers_;
 };
 
 }  // namespace lumora

@@ -3,8 +3,19 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/scene/routine.h"
 
 namespace lumora {
+
+// What became of an address handed to the machine.
+struct UrlOpening {
+  // At once, or on a later frame.
+  bool done = false;
+  // Nothing on the machine shows it.
+  bool failed = false;
+};
+
+using UrlOpeningPtr = std::shared_ptr<const UrlOpening>;
 
 // The languages the game tells apart.
 enum class SystemLanguage {
@@ -29,14 +40,18 @@ class Device {
   virtual float Dpi() = 0;
 
   virtual void SendToBackground() = 0;
-  // Hands a web address or a file:// one to the program that shows it. Gives false when the
-  // machine has none.
-  virtual bool OpenUrl(const std::string& url) = 0;
+  // Hands a web address or a file:// one to the program that shows it, without waiting for it.
+  virtual UrlOpeningPtr OpenUrl(const std::string& url) = 0;
   virtual void CopyText(const std::string& text) = 0;
   virtual void PlayLightImpact() = 0;
 
   Event<const std::string&> OnLowMemory;
   Event<const std::string&> OnAppLink;
 };
+
+// Lasts until the machine has said what became of the address, and raises `cannot_open` when
+// nothing there shows it: the way a control tells the player that it could not open what it leads
+// to. Start it on the owner of the event.
+Routine AwaitOpening(UrlOpeningPtr opening, Event<>* cannot_open);
 
 }  // namespace lumora

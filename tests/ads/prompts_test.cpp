@@ -116,6 +116,21 @@ TEST_F(PromptsTest, FourStarsLeadToTheStoreAndThreeDoNot) {
   EXPECT_THAT(game().device().opened_urls, ElementsAre(kStorePage, kStorePage));
 }
 
+TEST_F(PromptsTest, AStorePageThatCannotBeOpenedKeepsThePromptAndSaysSo) {
+  Start();
+  game().device().opens_urls = false;
+  GameData::RateApp = false;
+  PopupManager::Instance().OpenPopupRate();
+  Press("Star_5");
+  Press("Rate");
+  EXPECT_TRUE(GameData::RateApp);
+  EXPECT_THAT(game().device().opened_urls, ElementsAre(kStorePage));
+  EXPECT_TRUE(Shows("ratePopup"));
+  EXPECT_TRUE(game().Look().Shows("No web browser"));
+  Press("FastClose");
+  EXPECT_FALSE(Shows("ratePopup"));
+}
+
 TEST_F(PromptsTest, RatingIsAskedForOnTheSecondPictureAndOnceInALongLaterSession) {
   Start();
   const auto asks = [this](int pictures, int session, bool rated) {

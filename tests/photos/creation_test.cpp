@@ -249,10 +249,15 @@ TEST_F(CreationTest, UnusableImagesAndAFailedWriteChangeNothing) {
   AddToGallery("blank.png", Image(8, 8));
   AddToGallery("fits.png", Noise(715));
   WriteText(gallery_.path() + "/damaged.jpg", "\xFF\xD8 and no more");
+  WriteText(gallery_.path() + "/broken.jpg", "not a picture");
   OpenCreation();
 
-  Pick("damaged.jpg");
-  EXPECT_TRUE(game().Look().HasControl("GalleryButtonClicked"));
+  for (const char* unreadable : {"damaged.jpg", "broken.jpg"}) {
+    Pick(unreadable);
+    EXPECT_TRUE(game().Look().HasControl("GalleryButtonClicked"));
+    EXPECT_TRUE(game().Look().Shows("The picture could not be opened")) << unreadable;
+    game().Wait(4);
+  }
   Pick("large.png");
   EXPECT_THAT(game().Look().texts, testing::Contains(testing::HasSubstr("1.5 MB")));
   Press("ClosePopupOverSize");

@@ -1,3 +1,5 @@
+#include "drive/sight.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "rewards/effects/booster_claim_fx.h"
 #include "rewards/effects/gem_fly.h"
@@ -10,6 +12,18 @@ namespace {
 
 using ShopTest = GameTest;
 using testing::ElementsAre;
+
+// That control's card, as the window shows it.
+std::vector<Color32> CardSeen(const Image& screen, const std::string& control) {
+  const Rect card = ButtonsNamed(control).at(0)->node().WorldRect();
+  const IVec2 from = Screen::ToWindow(Screen::FromCanvas({card.x, card.Max().y}));
+  const IVec2 to = Screen::ToWindow(Screen::FromCanvas({card.Max().x, card.y}));
+  std::vector<Color32> seen;
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) seen.push_back(screen.At(x, screen.height - 1 - y));
+  }
+  return seen;
+}
 
 TEST_F(ShopTest, SellsEveryRowAtThePriceItShowsAndRefusesOneGemLess) {
   struct Row {
@@ -38,6 +52,34 @@ TEST_F(ShopTest, SellsEveryRowAtThePriceItShowsAndRefusesOneGemLess) {
     EXPECT_EQ(GameData::BoosterAutoPaintPercent, row.bought[0] > 0 ? 50 : 0);
     EXPECT_TRUE(World::Get().Find<BoosterClaimFX>());
     game().Wait(2.1f);
+  }
+}
+
+TEST_F(ShopTest, DimsWhatTheBalanceCannotPayForAndStillSellsNothingThere) {
+  const std::pair<const char*, int> rows[] = {{"buy:AUTO_PAINT", 25}, {"buy:BUCKET", 15},
+                                              {"buy:MAGIC_WAND", 15}, {"buy:FINDER", 15},
+                                              {"buy:pack1", 80},      {"buy:pack2", 120}};
+  Start(Player::Settled, [] { GameData::Gem = 200; });
+  Press("ShopButtonClick");
+  const Image rich = game().Screenshot();
+  Press("FastClose");
+  GameData::Gem = 40;
+  Press("ShopButtonClick");
+  const Image poor = game().Screenshot();
+  for (const auto& [control, price] : rows) {
+    EXPECT_EQ(CardSeen(poor, control) != CardSeen(rich, control), price > 40) << control;
+  }
+
+  SetBoosterStock(0);
+  game().Tap("buy:pack1");
+  EXPECT_EQ(GameData::Gem, 40);
+  EXPECT_EQ(BoosterStock(), Stock());
+  // What 25 gems buy leaves too few for a second one, and just enough for the others.
+  EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("buy:AUTO_PAINT"); }));
+  game().Wait(2.1f);
+  const Image after = game().Screenshot();
+  for (const auto& [control, price] : rows) {
+    EXPECT_EQ(CardSeen(after, control) != CardSeen(rich, control), price > 15) << control;
   }
 }
 

@@ -64,8 +64,12 @@ class DailyPuzzleTest : public GameTest {
     int stars = 0;
     for (const Ref<Node>& star : World::Get().Find<DailyGame>()->fullStarsArray) {
       const Vec2 at = Vec2(star->WorldPosition()) * float(screen.width) / 1080.f;
-      const Color32 seen = screen.At(screen.width / 2 + int(at.x), screen.height / 2 + int(at.y));
-      stars += star->IsActiveInHierarchy() && seen == theme::kReward.To32();
+      const IVec2 pixel(screen.width / 2 + int(at.x), screen.height / 2 + int(at.y));
+      // They go with the popup when it slides away.
+      const bool on_screen = glm::all(glm::greaterThanEqual(pixel, IVec2(0))) &&
+                             glm::all(glm::lessThan(pixel, IVec2(screen.width, screen.height)));
+      stars += star->IsActiveInHierarchy() && on_screen &&
+               screen.At(pixel.x, pixel.y) == theme::kReward.To32();
     }
     return stars;
   }
@@ -180,6 +184,11 @@ TEST_F(DailyPuzzleTest, APuzzleShowsItIsRatedWhileColouredAndIsRatedAgainAfterAR
     EXPECT_EQ(StarsSeen(), 0);
     FinishPicture(game());
     game().Wait(2.6f);
+    EXPECT_EQ(StarsSeen(), 3);
+    // The question dims them with all else.
+    EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("ClickBtnReset"); }));
+    EXPECT_EQ(StarsSeen(), 0);
+    Press("CancelReset");
     EXPECT_EQ(StarsSeen(), 3);
     Press("ClickBtnReset");
     Press("ConfirmReset");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/content/data_manager.h"
 #include "screens/library/library_popup.h"
 #include "screens/menu/main_menu.h"
@@ -69,6 +71,25 @@ TEST_F(LibraryTest, EveryRowInViewShowsItsOwnPicturesWhereverTheListStands) {
           << picture.Id;
     }
   }
+}
+
+TEST_F(LibraryTest, APictureThatCannotBeReadStopsWaitingAndSaysSoOnItsTile) {
+  const TempDir pack;
+  std::filesystem::copy(ShareDir() + "/pack", pack.path(),
+                        std::filesystem::copy_options::recursive);
+  WriteText(pack / "pictures/strawberry.png", "damaged");
+  options_.pack_dir = pack.path();
+  Start();
+  for (int visit = 0; visit < 2; ++visit) {
+    const Node& tile = ButtonsNamed("picture:strawberry").at(0)->node();
+    EXPECT_FALSE(Ref(tile.Get<PictureTile>()->m_imageWaiter)->IsActiveInHierarchy());
+    EXPECT_TRUE(game().Look().Shows("Not available"));
+    // Tried again, it fails again.
+    Press("chip:Animals");
+    Press("chip:All");
+  }
+  Press("picture:strawberry");
+  EXPECT_TRUE(game().Look().Shows("The picture could not be opened"));
 }
 
 TEST_F(LibraryTest, AFingerThatStopsAFlingOpensNothing) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "screens/tiles/picture_tile.h"
@@ -74,6 +76,21 @@ TEST_F(MyWorksTest, ListsReadableWorksNewestFirstAndContinuesThem) {
   EXPECT_THAT(WorksInView(), ElementsAre("fox"));
   Press("SelectListComplete");
   EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
+}
+
+TEST_F(MyWorksTest, AWorkWhoseFileWasAwayIsListedOnceItIsBack) {
+  Start();
+  Begin("fox", 1);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
+  std::filesystem::rename(path, path + ".away");
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(WorksInView(), IsEmpty());
+
+  std::filesystem::rename(path + ".away", path);
+  Press("LibraryButtonClick");
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
 }
 
 TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {

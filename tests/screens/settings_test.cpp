@@ -93,6 +93,18 @@ TEST_F(SettingsTest, TheMusicFollowsItsSwitchAtOnceAndTheLinksOpen) {
   EXPECT_FALSE(game().Look().HasPopup("mainMenu_Setting"));
 }
 
+TEST_F(SettingsTest, ALinkThatTheMachineCannotOpenSaysSo) {
+  Start();
+  game().device().opens_urls = false;
+  Press("QuestionButtonClick");
+  const char* const links[] = {"TermsButtonClick", "PrivacyButtonClick", "MoreAppsButtonClick"};
+  for (int tapped = 1; const char* link : links) {
+    Press(link);
+    EXPECT_EQ(std::ranges::count(game().Look().texts, "No web browser"), tapped++) << link;
+  }
+  EXPECT_EQ(game().device().opened_urls.size(), 3u);
+}
+
 TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {
   const auto read_through = [&] {
     for (const char* button : {"Continue_1", "Continue_2", "StartButtonClick"}) Press(button);

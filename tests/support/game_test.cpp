@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/renderer.h"
 #include "engine/scene/world.h"
 #include "platform/local/local_ad_views.h"
 
@@ -60,6 +61,13 @@ void GameTest::WatchRewardedAd() {
   game().Wait(AdCard::kRewardSeconds + 0.1f);
   game().Tap("CloseAd");
   game().Frame();
+}
+
+bool GameTest::MendsAsAWholeRedraw(const std::function<void()>& change) {
+  game().DrawFrame();
+  change();
+  for (int frame = 0; frame < 30; ++frame) game().DrawChangedFrame();
+  return Renderer::ShownWindow().pixels == Renderer::CaptureWindow().pixels;
 }
 
 std::vector<std::string> GameTest::SentEvents(const std::string& name) const {

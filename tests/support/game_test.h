@@ -38,6 +38,9 @@ class GameTest : public testing::Test {
   void AwaitScene(const std::string& name);
   // Watches the rewarded ad that is showing to its reward, and closes it.
   void WatchRewardedAd();
+  // Draws a whole frame, makes the change, and draws half a second as the window does, only where
+  // it changed. Tells whether the window then shows what a whole redraw shows.
+  bool MendsAsAWholeRedraw(const std::function<void()>& change);
   // The parameters, as JSON, of each analytics event of that name so far.
   std::vector<std::string> SentEvents(const std::string& name) const;
 

@@ -14,9 +14,9 @@ class RecordingDevice : public Device {
   SystemLanguage Language() override { return language; }
   float Dpi() override { return 200; }
   void SendToBackground() override { ++times_sent_to_background; }
-  bool OpenUrl(const std::string& url) override {
+  UrlOpeningPtr OpenUrl(const std::string& url) override {
     opened_urls.push_back(url);
-    return opens_urls;
+    return std::make_shared<UrlOpening>(UrlOpening{.done = true, .failed = !opens_urls});
   }
   void CopyText(const std::string& text) override { clipboard = text; }
   void PlayLightImpact() override { ++light_impacts; }

@@ -151,7 +151,8 @@ std::optional<bool> SavedWorksList::IsCompleted(const std::string& saveId) {
   const auto known = completed_.find(saveId);
   if (known != completed_.end()) return known->second;
   const auto work = LoadById(saveId);
-  return completed_[saveId] = work ? std::optional(work->Completed) : std::nullopt;
+  if (!work) return std::nullopt;
+  return completed_[saveId] = work->Completed;
 }
 
 std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& imageId) const {

@@ -59,8 +59,8 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
-  // Nothing when its file is missing or unreadable. Reads the file once, and again after each save:
-  // only one copy of the game writes the folder.
+  // Nothing when its file is missing or unreadable. Reads the file until it has been read once,
+  // and again after each save: only one copy of the game writes the folder.
   std::optional<bool> IsCompleted(const std::string& saveId);
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
@@ -83,7 +83,8 @@ class SavedWorksList {
   std::vector<PictureSaves> m_dict;
   std::unordered_map<std::string, size_t> position_in_dict_;
 
-  std::unordered_map<std::string, std::optional<bool>> completed_;
+  // Of the works whose files were read.
+  std::unordered_map<std::string, bool> completed_;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;

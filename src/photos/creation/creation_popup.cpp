@@ -96,6 +96,8 @@ void CreationPopup::GalleryButtonClicked() {
   PlayTapSound();
   PickerController& picker = PickerController::Instance();
   picker.localImageComplete = {this, &CreationPopup::OnGalleryImage};
+  picker.localImageFailed = {
+      this, [this] { m_message->Show(GameManager::kPictureNotOpened, kMessageSeconds); }};
   if (picker.isInited) {
     picker.OpenGallery();
     return;

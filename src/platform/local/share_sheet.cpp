@@ -35,7 +35,7 @@ void ShareSheet::CopyText() {
 }
 
 void ShareSheet::OpenFile() {
-  if (!Service<Device>().OpenUrl(FileUrl(content_.file))) OnCannotOpen();
+  StartRoutine(AwaitOpening(Service<Device>().OpenUrl(FileUrl(content_.file)), &OnCannotOpen));
 }
 
 void SheetSharing::Share(const SharedContent& content) {

@@ -59,6 +59,7 @@ void PopupShop::OnEnable() {
   ShowPack1Price();
   gem_counter_.ShowBalance(*txtAmountGem);
   ShowFreeGems();
+  ShowWhatIsAffordable();
 }
 
 bool PopupShop::Pay(int price) {
@@ -70,6 +71,7 @@ bool PopupShop::Pay(int price) {
     OnRefused();
   }
   gem_counter_.CountToBalance(*txtAmountGem);
+  ShowWhatIsAffordable();
   return affordable;
 }
 
@@ -82,12 +84,17 @@ void PopupShop::HandOver(TypeBooster type, int amount, float x) {
 
 void PopupShop::AddGems(int gems) {
   GameData::Gem += gems;
+  ShowWhatIsAffordable();
   StartRoutine(gem_counter_.Collect(rectTF_Spawn, rectTFGemBar, txtAmountGem));
 }
 
 void PopupShop::ShowPack1Price() {
   salePack_1->SetActive(!GameData::BuyPackSale);
   txtPricePackBooster_1->text = std::to_string(Pack1().price);
+}
+
+void PopupShop::ShowWhatIsAffordable() {
+  for (const PricedCard& card : pricedCards) card.dimmed->SetEnabled(GameData::Gem < card.price());
 }
 
 void PopupShop::ShowFreeGems() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/render/drawable.h"
 #include "rewards/boosters/boosters.h"
 #include "rewards/effects/gem_counter.h"
 #include "screens/framework/base_popup.h"
@@ -41,6 +44,14 @@ class PopupShop : public BasePopup {
   // Raised when a purchase fails for lack of gems.
   Event<> OnRefused;
 
+  // A card that costs gems. It is dimmed while the balance falls short of its price, and a tap on
+  // it is refused then as ever.
+  struct PricedCard {
+    Ref<Opacity> dimmed;
+    std::function<int()> price;
+  };
+  std::vector<PricedCard> pricedCards;
+
   Ref<Text> txtAmountGem;
   Ref<Text> txtPricePackBooster_1;
   Ref<Node> salePack_1;
@@ -59,6 +70,7 @@ class PopupShop : public BasePopup {
   void HandOver(TypeBooster type, int amount, float x);
   void AddGems(int gems);
   void ShowPack1Price();
+  void ShowWhatIsAffordable();
   void ShowFreeGems();
 
   GemCounter gem_counter_;

@@ -3,6 +3,7 @@
 #include "scenes/kit/ui.h"
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
+#include "screens/win/popup_win.h"
 
 namespace lumora {
 namespace {
@@ -27,10 +28,21 @@ void Place(Ui holder, Node& parent, float y, float scale) {
   holder.node().scale = Vec3(scale, scale, 1);
 }
 
-// At the end the plate would cover the top bar of the game screen behind the popup.
-void ShowUntilThePopupCloses(Node& plate) {
-  PopupManager::Instance().OnSceneHidden.Add(&plate, [&plate](bool covered) {
-    if (!covered) plate.SetActive(false);
+// At the end the plate lies in the end-of-picture popup, so that what opens over the popup dims it
+// too. Until the popup is there it stands in the same place over everything. It would cover the top
+// bar of the game screen behind the popup.
+void ShowInTheEndOfPicturePopup(Ui holder, Node& canvas) {
+  const auto join = [holder, &canvas] {
+    const PopupWin* popup = World::Get().Find<PopupWin>();
+    Place(holder, popup ? *popup->m_ratingPlace : canvas, kTitleY, 1);
+  };
+  join();
+  PopupManager::Instance().OnSceneHidden.Add(&holder.node(), [holder, join](bool covered) {
+    if (covered) {
+      join();
+    } else {
+      holder.node().SetActive(false);
+    }
   });
 }
 
@@ -50,9 +62,8 @@ void BuildStarRating(Node& scene, Ui colouring_place) {
     grow.Play(DailyGame::kAppear);
   });
   rating.OnSequenceShown.Add(&rating, [holder, canvas, &grow] {
-    Place(holder, canvas.node(), kTitleY, 1);
+    ShowInTheEndOfPicturePopup(holder, canvas.node());
     grow.Play(DailyGame::kAppear);
-    ShowUntilThePopupCloses(holder.node());
   });
 
   for (int star = 0; star < DailyGame::kStars; ++star) {

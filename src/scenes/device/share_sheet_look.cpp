@@ -2,6 +2,7 @@
 
 #include "platform/local/share_sheet.h"
 #include "scenes/device/sheet_frame.h"
+#include "scenes/kit/pieces.h"
 
 namespace lumora {
 namespace {
@@ -21,8 +22,7 @@ void BuildShareSheet(Node& root) {
   Text& label = copy.Column(0, 2, theme::kMargin).Child("Label").Get<Text>();
   sheet.OnCopied.Add(&label, [&label] { label.text = "Copied"; });
   const Ui open = buttons.PillButton("Open image", HANDLER(sheet, OpenFile));
-  Text& verdict = open.Column(1, 2, theme::kMargin).Child("Label").Get<Text>();
-  sheet.OnCannotOpen.Add(&verdict, [&verdict] { verdict.text = "No image viewer"; });
+  Relabel(open.Column(1, 2, theme::kMargin), sheet.OnCannotOpen, "No image viewer");
 }
 
 }  // namespace

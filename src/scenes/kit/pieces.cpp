@@ -52,6 +52,11 @@ Ui VideoMark(Ui parent, float size) {
   return mark;
 }
 
+void Relabel(Ui control, Event<>& event, std::string words) {
+  Text& label = control.Child("Label").Get<Text>();
+  event.Add(&label, [&label, words = std::move(words)] { label.text = words; });
+}
+
 Ui Spinner(Ui parent, float size) {
   const Ui track = parent.Ring(size, size / 9, theme::kLine);
   const Ui arc = track.Ring(size, size / 9, theme::kAction);

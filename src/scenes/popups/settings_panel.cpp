@@ -41,9 +41,11 @@ Switcher& SwitchRow(Ui group, std::string icon, std::string caption, Handler han
   return switcher;
 }
 
-void LinkRow(Ui group, std::string icon, std::string caption, Handler handler) {
+void LinkRow(Ui group, std::string icon, std::string caption, Handler handler,
+             Event<>& cannot_open) {
   const Ui row = Pressable(Row(group, std::move(icon), std::move(caption)), std::move(handler));
   row.Icon("open_in_new", 48, theme::kQuietText).At(Anchor::Right, 64);
+  Relabel(row, cannot_open, "No web browser");
 }
 
 Ui Swatch(Ui parent, Color color, float from_right) {
@@ -96,9 +98,12 @@ void BuildTutorials(Ui line, SettingsPopup& popup) {
 }
 
 void BuildLinks(Ui group, SettingsPopup& popup) {
-  LinkRow(group, "description", "Terms of use", HANDLER(popup, TermsButtonClick));
-  LinkRow(group, "shield", "Privacy policy", HANDLER(popup, PrivacyButtonClick));
-  LinkRow(group, "apps", "More games", HANDLER(popup, MoreAppsButtonClick));
+  LinkRow(group, "description", "Terms of use", HANDLER(popup, TermsButtonClick),
+          popup.OnTermsCannotOpen);
+  LinkRow(group, "shield", "Privacy policy", HANDLER(popup, PrivacyButtonClick),
+          popup.OnPrivacyCannotOpen);
+  LinkRow(group, "apps", "More games", HANDLER(popup, MoreAppsButtonClick),
+          popup.OnMoreAppsCannotOpen);
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ void BuildWinPopup(Node& root) {
   const Ui bar = page.Box("TopBar").Top(theme::kTopBarHeight);
   bar.RoundButton("close", HANDLER(popup, CloseButtonClick)).At(Anchor::Left, 86);
   popup.GO_Praise.push_back(bar.Label("Beautiful!", 76, theme::kAction).Across(180));
+  popup.m_ratingPlace = bar.Box("Rating");
 
   auto& layout = page.Add<WinLayout>();
   layout.card = BuildCard(page, popup);

@@ -41,7 +41,8 @@ void BuildRatePopup(Node& root) {
     star.Icon("star", 140, theme::kLine);
     popup.listStars.push_back(star.Icon("star", 140, theme::kReward));
   }
-  card.PillButton("Rate", HANDLER(popup, Rate)).Bottom(theme::kButtonHeight, 70);
+  const Ui rate = card.PillButton("Rate", HANDLER(popup, Rate)).Bottom(theme::kButtonHeight, 70);
+  Relabel(rate, popup.OnCannotOpen, "No web browser");
 }
 
 void BuildNoInternetPopup(Node& root) {

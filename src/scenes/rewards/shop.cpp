@@ -65,10 +65,19 @@ Ui Item(Ui card, const char* emoji, std::string caption, float caption_size) {
 
 Ui AtFoot(Ui pill) { return pill.Bottom(kPriceHeight, 20); }
 
+// Looks as a disabled button does while the balance falls short of the price.
+void Priced(Ui card, PopupShop& shop, std::function<int()> price) {
+  auto& dimmed = card.Add<Opacity>();
+  dimmed.alpha = card.Get<Button>().disabled_opacity;
+  dimmed.SetEnabled(false);
+  shop.pricedCards.push_back({dimmed, std::move(price)});
+}
+
 Ui PackCard(Ui band, PopupShop& shop, std::string name, PopupShop::Pack (*pack)(), Color color) {
   const Ui card = band.Card(color);
   card.OnClick({std::move(name), {&shop, [&shop, pack] { shop.BuyPack(pack()); }}});
   card.Get<Button>().pressed_scale = 0.98f;
+  Priced(card, shop, [pack] { return pack().price; });
   float x = 44;
   for (const TypeBooster type : {pack().left, pack().right}) {
     card.Emoji(LookOf(type).emoji, 140).Down(16, 16).Left(140, x);
@@ -98,6 +107,7 @@ void BuildBoosters(Ui shelf, PopupShop& shop) {
     AtFoot(PricePill(card, offer.price));
     const auto buy = [&shop, offer] { shop.BuyBooster(offer.price, offer.type, offer.amount); };
     card.OnClick({kNames[int(offer.type) - 1], {&shop, buy}});
+    Priced(card, shop, [offer] { return offer.price; });
   }
 }
 

@@ -41,6 +41,13 @@ void BuildTile(Ui root, PictureTile& tile, float mark_scale) {
   tile.m_view = BuildPictureView(picture);
   tile.GO_FX = Glitter(picture);
   tile.m_imageWaiter = Spinner(card, 72);
+  const Ui unavailable = card.Box("Unavailable").Hidden();
+  unavailable.Icon("broken_image", 130 * mark_scale, theme::kQuietText)
+      .At(Anchor::Center, 0, 30 * mark_scale);
+  unavailable.Label("Not available", theme::kCaption, theme::kQuietText)
+      .Bottom(50, 70 * mark_scale)
+      .Across(16);
+  tile.m_unavailable = unavailable;
 
   const Ui tick = card.Disc(72, theme::kDone);
   tick.Icon("check", 52, kWhite);

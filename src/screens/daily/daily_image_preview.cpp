@@ -29,6 +29,8 @@ void DailyImagePreview::RequestPicture() {
 void DailyImagePreview::OnPicture(bool success, TexturePtr texture) {
   PictureTile::OnPicture(success, std::move(texture));
   if (!success) {
+    // A picture of the day that is not stored yet may still arrive.
+    ShowWaiting();
     StartRoutine(AwaitDownload());
   } else if (const auto work = LastWorkOf(m_dailyImageInfo.Id)) {
     ShowProgress(*work);

@@ -1,15 +1,14 @@
 #include "screens/prompts/app_rating.h"
 
 #include "platform/build_settings.h"
-#include "platform/device.h"
 #include "platform/service.h"
 
 namespace lumora {
 
-void AppRating::DirectlyOpen() {
+UrlOpeningPtr AppRating::DirectlyOpen() {
   const BuildSettings& settings = Service<BuildSettings>();
-  Service<Device>().OpenUrl(settings.store_url +
-                            "store/apps/details?id=" + settings.application_id);
+  return Service<Device>().OpenUrl(settings.store_url +
+                                   "store/apps/details?id=" + settings.application_id);
 }
 
 Routine AppRating::RequestReview(bool force) {

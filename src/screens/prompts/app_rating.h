@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/singleton.h"
+#include "platform/device.h"
 #include "platform/online/store_review.h"
 
 namespace lumora {
@@ -10,7 +11,7 @@ class AppRating : public Singleton<AppRating> {
  public:
   void RateAndReview() { StartRoutine(LaunchReview()); }
   // Opens the game's page in the store.
-  void DirectlyOpen();
+  UrlOpeningPtr DirectlyOpen();
 
  private:
   void OnStart() override { request_ = StartRoutine(RequestReview(/*force=*/false)); }

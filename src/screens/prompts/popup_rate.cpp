@@ -33,8 +33,14 @@ void PopupRate::SetStars(int value) {
 
 void PopupRate::Rate() {
   GameData::RateApp = true;
-  if (valueStars >= kStarsForTheStore) AppRating::Instance().DirectlyOpen();
-  CloseAtOnce();
+  if (valueStars < kStarsForTheStore) return CloseAtOnce();
+  StartRoutine(OpenStorePage());
+}
+
+Routine PopupRate::OpenStorePage() {
+  const UrlOpeningPtr opening = AppRating::Instance().DirectlyOpen();
+  co_await AwaitOpening(opening, &OnCannotOpen);
+  if (!opening->failed) CloseAtOnce();
 }
 
 void PopupRate::OnEnable() {

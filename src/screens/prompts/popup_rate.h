@@ -22,12 +22,16 @@ class PopupRate : public InstantPopup {
   void SetStars(int value);
   void Rate();
 
+  // The machine has nothing that shows the store's page, so the popup stays.
+  Event<> OnCannotOpen;
   // The filled stars, in order.
   std::vector<Ref<Node>> listStars;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  // Closes once the page is on its way.
+  Routine OpenStorePage();
 
   int valueStars = 0;
 };

@@ -54,15 +54,15 @@ void SettingsPopup::Tutorial3DButtonClick() {
   PopupManager::Instance().OpenTutorial3D();
 }
 
-void SettingsPopup::TermsButtonClick() { Service<Device>().OpenUrl(GamePathsConfig::TermsUrl()); }
+void SettingsPopup::TermsButtonClick() { OpenPage(GamePathsConfig::TermsUrl(), OnTermsCannotOpen); }
 
 void SettingsPopup::PrivacyButtonClick() {
-  Service<Device>().OpenUrl(GamePathsConfig::PrivacyUrl());
+  OpenPage(GamePathsConfig::PrivacyUrl(), OnPrivacyCannotOpen);
 }
 
 void SettingsPopup::MoreAppsButtonClick() {
   const BuildSettings& settings = Service<BuildSettings>();
-  Service<Device>().OpenUrl(settings.store_url + "store/apps/dev?id=" + settings.developer_id);
+  OpenPage(settings.store_url + "store/apps/dev?id=" + settings.developer_id, OnMoreAppsCannotOpen);
 }
 
 void SettingsPopup::CloseButtonClick() {
@@ -80,6 +80,10 @@ void SettingsPopup::OnCreate() {
   m_soundsSwitcher->UpdateState(GameData::SoundsEnabled, /*fast=*/true);
   m_ColorSwitcher->UpdateState(GameData::ColorAuto, /*fast=*/true);
   m_highlightSwitcher->UpdateState(GameData::BulbMode, /*fast=*/true);
+}
+
+void SettingsPopup::OpenPage(const std::string& url, Event<>& cannot_open) {
+  StartRoutine(AwaitOpening(Service<Device>().OpenUrl(url), &cannot_open));
 }
 
 void SettingsPopup::ChooseHighlight(int color) {

@@ -29,6 +29,9 @@ class SettingsPopup : public BasePopup {
   void CloseButtonClick();
   void HideSetting();
 
+  // The machine has nothing that shows that page.
+  Event<> OnTermsCannotOpen, OnPrivacyCannotOpen, OnMoreAppsCannotOpen;
+
   Ref<Switcher> m_vibrationSwitcher, m_soundsSwitcher, m_ColorSwitcher, m_highlightSwitcher;
   // The choice of highlight colour, collapsed and expanded.
   Ref<Node> SelectColor, SelectColorExtend;
@@ -40,6 +43,7 @@ class SettingsPopup : public BasePopup {
   void OnEnable() override {}
   void OnStart() override { UpdateHightLight(); }
 
+  void OpenPage(const std::string& url, Event<>& cannot_open);
   void ChooseHighlight(int color);
   void CurtailSelectColor();
   void UpdateHightLight();

@@ -20,7 +20,7 @@ void PictureTile::Rebind(std::string control_name, const ImageInfo& picture) {
   m_loadIcon = m_loadedIcon = false;
   node().name = std::move(control_name);
   m_view->Clear();
-  m_imageWaiter->SetActive(true);
+  ShowWaiting();
   m_completedMark->SetActive(false);
   m_3dMark->SetActive(picture.Is3D);
   GO_FX->SetActive(picture.IsGlitter == IsGlitter::Glitter);
@@ -33,10 +33,16 @@ Callback<bool, TexturePtr> PictureTile::Answer() {
 
 void PictureTile::OnPicture(bool success, TexturePtr texture) {
   m_loadIcon = false;
+  m_imageWaiter->SetActive(false);
+  m_unavailable->SetActive(!success);
   if (!success) return;
   m_loadedIcon = true;
   m_view->SetPicture(std::move(texture));
-  m_imageWaiter->SetActive(false);
+}
+
+void PictureTile::ShowWaiting() {
+  m_imageWaiter->SetActive(true);
+  m_unavailable->SetActive(false);
 }
 
 void PictureTile::ShowProgress(const ISavedWorkData& work) {

@@ -20,6 +20,8 @@ class PictureTile : public Component {
 
   Ref<PictureView> m_view;
   Ref<Node> m_imageWaiter;
+  // In place of a picture that cannot be had, until a later try brings it.
+  Ref<Node> m_unavailable;
   Ref<Node> m_completedMark;
   Ref<Node> m_3dMark;
   Ref<Node> GO_FX;
@@ -34,6 +36,8 @@ class PictureTile : public Component {
   // OnPicture, as an answer that holds for the present binding only.
   Callback<bool, TexturePtr> Answer();
   virtual void OnPicture(bool success, TexturePtr texture);
+  // The picture is on its way.
+  void ShowWaiting();
 
   void ShowProgress(const ISavedWorkData& work);
 

@@ -37,6 +37,8 @@ class PopupWin : public BasePopup {
   std::vector<Ref<EndGameImagePreview>> imagePreviews;
   // The title and the confetti, which a work that is not finished goes without.
   std::vector<Ref<Node>> GO_Praise;
+  // Where the stars of a daily puzzle stand once it is finished.
+  Ref<Node> m_ratingPlace;
 
  private:
   void OnCreate() override;
