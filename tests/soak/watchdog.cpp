@@ -27,7 +27,7 @@ void CheckBalances() {
   Require(std::ranges::min(balances) >= 0, "a balance is negative: {}", balances);
 }
 
-// Often enough to catch a fault before the picture has moved on, seldom enough to cost little.
+// A whole redraw and two read-backs cost several mended frames.
 constexpr int kFramesBetweenComparisons = 20;
 
 // Where two images of the window differ, in window pixels from the top left.
@@ -74,8 +74,8 @@ void Watchdog::Check() {
 void Watchdog::DrawFrame() {
   Renderer::DrawIfChanged();
   if (++frames_drawn_ % kFramesBetweenComparisons != 0 || !misdrawn_.empty()) return;
-  // Drawn whole, the window holds the frame that the next one mends from, as after a mended one
-  // that was right.
+  // Inside the frame, before its end can change what it shows. Drawn whole, the window then holds
+  // the frame that the next one mends from, as a right mending would have left it.
   const Image shown = Renderer::ShownWindow();
   const std::string differences = Differences(shown, Renderer::CaptureWindow());
   if (!differences.empty()) {
