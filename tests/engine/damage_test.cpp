@@ -78,14 +78,28 @@ TEST(DamageTest, CoversWhatOnlyOneFrameDraws) {
 
 // Between what stays alike at the start and at the end.
 TEST(DamageTest, IsOneRectangleRoundAllThatChangedWhenMuchChanged) {
-  std::vector<Footprint> before = {At(1, 0, 900)}, after = before;
-  for (uint64_t i = 0; i < 1000; ++i) {
-    before.push_back(At(i + 10, float(i % 90) * 10, 0));
-    after.push_back(At(i + 5000, float(i % 90) * 10, 0));
+  struct Case {
+    const char* what;
+    int count, columns;
+    Vec2 apart, moved_by;
+    Rect damage;
+  };
+  const Case cases[] = {
+      {"a thousand changed", 1000, 90, {10, 0}, {0, 0}, Spared(0, 0, 900, 10)},
+      // Too many to join pair by pair within a frame.
+      {"128 moved all over", 128, 16, {60, 110}, {4, 2}, Spared(0, 0, 914, 782)},
+  };
+  for (const Case& each : cases) {
+    std::vector<Footprint> before = {At(1, 0, 900)}, after = before;
+    for (int i = 0; i < each.count; ++i) {
+      const Vec2 at = Vec2(i % each.columns, i / each.columns) * each.apart;
+      before.push_back(At(uint64_t(i) + 10, at.x, at.y));
+      after.push_back(At(uint64_t(i) + 5000, at.x + each.moved_by.x, at.y + each.moved_by.y));
+    }
+    before.push_back(At(2, 900, 900));
+    after.push_back(At(2, 900, 900));
+    EXPECT_THAT(Damage(before, after, kWindow), testing::ElementsAre(each.damage)) << each.what;
   }
-  before.push_back(At(2, 900, 900));
-  after.push_back(At(2, 900, 900));
-  EXPECT_THAT(Damage(before, after, kWindow), testing::ElementsAre(Spared(0, 0, 900, 10)));
 }
 
 TEST(DamageTest, JoinsManySmallChangesIntoAFewRectanglesApart) {

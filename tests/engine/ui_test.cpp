@@ -187,6 +187,13 @@ TEST_F(DrawingTest, OnlyAFrameThatLooksDifferentIsDrawn) {
       [&] { picture.node().position.x += 8; },
       [&] { texture->SetPixel(1, 1, kBlue.To32()); },
       [&] { picture.Get<RawImage>().material->SetFloat("unused", 1); },
+      [&] {
+        MaterialPtr renamed = Material::Make("Default");
+        renamed->SetFloat("other", 1);
+        picture.Get<RawImage>().material = renamed;
+      },
+      [&] { picture.Get<RawImage>().material->blends = false; },
+      [&] { picture.Get<RawImage>().material->solid = true; },
   };
   for (const auto& change : changes) {
     change();

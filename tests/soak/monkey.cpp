@@ -10,6 +10,7 @@
 #include "data/preferences/game_data.h"
 #include "drive/open_cells.h"
 #include "engine/core/clock.h"
+#include "engine/renderer.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
 #include "soak/faulty_file_system.h"
@@ -22,6 +23,9 @@ constexpr size_t kDiaryLength = 25;
 constexpr int kEventPictures = 6;
 constexpr int kFirstFinger = 0, kSecondFinger = 1, kRestingFinger = 2;
 constexpr IVec2 kWindows[] = {{540, 960}, {576, 768}, {432, 960}, {800, 600}};
+// The frames of one event in this many are drawn, as the game's window draws each of its own:
+// they cost more than all the rest.
+constexpr int kOneInDrawn = 10;
 
 // A way from the library to a place that chance alone seldom reaches. A step is a control, a kind
 // of control, or one of the words that Take knows.
@@ -109,9 +113,10 @@ void Monkey::Act() {
   for (const Habit& habit : habits) weights.push_back(habit.weight);
   const Habit& habit = habits[Weighted(weights)];
 
+  drawing_ = OneIn(kOneInDrawn);
   if (diary_.size() == kDiaryLength) diary_.pop_front();
-  diary_.push_back(
-      fmt::format("frame {} in {} {}: {}", Time::Frame(), sight_.scene, sight_.popups, habit.name));
+  diary_.push_back(fmt::format("frame {} in {} {}: {}{}", Time::Frame(), sight_.scene,
+                               sight_.popups, habit.name, drawing_ ? ", drawn" : ""));
   (this->*habit.act)();
   Observe();
 }
@@ -357,15 +362,22 @@ void Monkey::Restart() {
   options_.size = kWindows[Below(std::size(kWindows))];
   options_.offline = OneIn(8);
   watchdog_.SetDiskSound(!OneIn(8));
-  Note(fmt::format("at {}x{}{}", options_.size.x, options_.size.y,
+  // A window that keeps its pixels from one frame to the next, or one drawn through an image.
+  const bool keeps_pixels = OneIn(2);
+  Note(fmt::format("at {}x{}{}{}", options_.size.x, options_.size.y,
+                   keeps_pixels ? "" : " through an image",
                    watchdog_.is_disk_sound() ? "" : " with a failing disk"));
 
-  game_.emplace(options_, [this] {
+  game_.emplace(options_, [this, keeps_pixels] {
+    Renderer::SetWindowKeepsPixels(keeps_pixels);
     if (OneIn(2)) GameData::Gem = OneIn(2) ? Below(30) : Below(3000);
     if (OneIn(2)) GameData::CurrentStepEventMap1 = Below(kEventPictures + 2);
     if (!watchdog_.is_disk_sound()) {
       Provide<FileSystem, FaultyFileSystem>([this] { return OneIn(10); });
     }
+  });
+  game_->DrawEachFrameWith([this] {
+    if (drawing_) watchdog_.DrawFrame();
   });
 }
 

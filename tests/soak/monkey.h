@@ -74,6 +74,8 @@ class Monkey {
   Options options_;
   std::mt19937_64 random_;
   Watchdog watchdog_;
+  // Whether the frames of this event are drawn.
+  bool drawing_ = false;
   Sight sight_;
   std::set<std::string> seen_;
   // By screen and kind of control.

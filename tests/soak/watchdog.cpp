@@ -6,6 +6,8 @@
 #include "app/scene_names.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "data/preferences/game_data.h"
+#include "engine/core/clock.h"
+#include "engine/renderer.h"
 #include "screens/menu/main_menu.h"
 #include "soak/progress.h"
 
@@ -25,6 +27,26 @@ void CheckBalances() {
   Require(std::ranges::min(balances) >= 0, "a balance is negative: {}", balances);
 }
 
+// A whole redraw and two read-backs cost several mended frames.
+constexpr int kFramesBetweenComparisons = 20;
+
+// Where two images of the window differ, in window pixels from the top left.
+std::string Differences(const Image& shown, const Image& whole) {
+  if (shown.width != whole.width || shown.height != whole.height) return "its size";
+  int count = 0;
+  IVec2 min(INT_MAX), max(-1);
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if (shown.At(x, y) == whole.At(x, y)) continue;
+      ++count;
+      const IVec2 at(x, shown.height - 1 - y);
+      min = glm::min(min, at), max = glm::max(max, at);
+    }
+  }
+  if (count == 0) return "";
+  return fmt::format("{} pixels between ({}, {}) and ({}, {})", count, min.x, min.y, max.x, max.y);
+}
+
 // The work that was just left is among the last saved, but the next one may be there too.
 int MostColouredLately(const std::string& picture) {
   constexpr size_t kLately = 3;
@@ -42,10 +64,24 @@ int MostColouredLately(const std::string& picture) {
 
 void Watchdog::Check() {
   Require(FailureCount() == failures_, "an exception was caught; it is printed above");
+  Require(misdrawn_.empty(), "{}", misdrawn_);
   CheckBalances();
   if (World::Get().SceneName() == kLaunchScene) return;
   if (!session_.palette) CheckLeftPicture();
   CheckOpenPicture();
+}
+
+void Watchdog::DrawFrame() {
+  Renderer::DrawIfChanged();
+  if (++frames_drawn_ % kFramesBetweenComparisons != 0 || !misdrawn_.empty()) return;
+  // Inside the frame, before its end can change what it shows. Drawn whole, the window then holds
+  // the frame that the next one mends from, as a right mending would have left it.
+  const Image shown = Renderer::ShownWindow();
+  const std::string differences = Differences(shown, Renderer::CaptureWindow());
+  if (!differences.empty()) {
+    misdrawn_ = fmt::format("at frame {} the mended window differs from the whole frame in {}",
+                            Time::Frame(), differences);
+  }
 }
 
 void Watchdog::SetDiskSound(bool sound) {

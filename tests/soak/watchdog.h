@@ -14,6 +14,9 @@ class Watchdog {
  public:
   // Throws, saying what no longer holds.
   void Check();
+  // Draws the frame as the game's window does, only where it changed, and now and then compares
+  // what the window then shows with the whole frame; Check throws on the first pixel that differs.
+  void DrawFrame();
   // While the disk fails, progress may well be lost.
   void SetDiskSound(bool sound);
   bool is_disk_sound() const { return is_disk_sound_; }
@@ -30,6 +33,8 @@ class Watchdog {
   void CheckOpenPicture();
 
   int failures_ = FailureCount();
+  int frames_drawn_ = 0;
+  std::string misdrawn_;
   bool is_disk_sound_ = true;
   Session session_;
 };

@@ -44,7 +44,7 @@ Driver::Driver(const Options& options, const std::function<void()>& swap_service
 
 void Driver::Frame() {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrame);
-  game_.RunFrame(kFrame);
+  game_.RunFrame(kFrame, draw_each_frame_);
   Service<Workers>().Finish();
   // A real server does not follow the stepped clock.
   if (Service<Network>().HasOpenRequests()) std::this_thread::sleep_until(end);

@@ -20,9 +20,12 @@ class Driver {
   // Runs the first frame. `swap_services` is the Game's.
   explicit Driver(const Options& options, const std::function<void()>& swap_services = {});
 
-  // --- Time; only DrawFrame and the pictures draw ---
+  // --- Time; only DrawFrame and the pictures draw, unless frames are drawn as they run ---
   // While a real web request is open, a frame also takes its real time.
   void Frame();
+  // From now on every frame, of Frame as of the fingers and the device, ends with `draw`, as the
+  // game's window ends each with Renderer::DrawIfChanged.
+  void DrawEachFrameWith(std::function<void()> draw) { draw_each_frame_ = std::move(draw); }
   void Wait(float seconds);
   // Tells whether `done` came true within that many seconds.
   bool WaitUntil(const std::function<bool()>& done, float seconds = 10);
@@ -64,6 +67,7 @@ class Driver {
 
   RecordingDevice* device_ = nullptr;
   RecordingAudio* audio_ = nullptr;
+  std::function<void()> draw_each_frame_;
   Game game_;
 };
 

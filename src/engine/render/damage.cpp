@@ -7,8 +7,9 @@
 namespace lumora {
 namespace {
 
-// Past this many things drawn or left out, the frame is drawn whole.
-constexpr int kMostEdits = 256;
+// Past this many things drawn or left out, telling them apart and joining their rectangles costs
+// more than it spares: one rectangle round them all is drawn.
+constexpr int kMostEdits = 128;
 // Each rectangle is a pass over the frame's batches.
 constexpr size_t kMostRects = 6;
 
@@ -99,28 +100,101 @@ Rect WholePixels(const Rect& rect) {
   return Rect::Between(glm::floor(rect.Min()) - 1.f, glm::ceil(rect.Max()) + 1.f);
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+// Lambdas rather than functions, so that what is handed a test inlines it.
+constexpr auto Overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
 
 // Two that overlap are worth joining where the join covers no more than both of them apart, which
 // also saves cutting them apart.
-bool JoinCheaply(const Rect& a, const Rect& b) {
+constexpr auto JoinCheaply = [](const Rect& a, const Rect& b) {
   return Overlap(a, b) && a.Union(b).Area() <= a.Area() + b.Area();
-}
+};
 
-template <class Test>
-void JoinWhere(std::vector<Rect>& rects, Test test) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i) {
-      for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
-        if (!test(rects[i], rects[j])) continue;
-        rects[i] = rects[i].Union(rects[j]);
-        rects.erase(rects.begin() + std::ptrdiff_t(j));
-        joined = true;
+// Rectangles being joined, where one joined into another stays in its place, marked gone, so that
+// what is known of the others stays true.
+class Joining {
+ public:
+  explicit Joining(std::vector<Rect> rects)
+      : rects_(std::move(rects)), gone_(rects_.size()), left_(rects_.size()) {}
+
+  // Joins each pair that passes the test, until none does. A rectangle that has looked at all the
+  // others passes with none of them; only the one being looked at grows, and it looks at all.
+  template <class Test>
+  void JoinWhere(Test test) {
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      if (!gone_[i]) JoinInto(i, test);
+    }
+  }
+
+  // Joins the pair that wastes least, and then those that join it cheaply, until `most` are left.
+  // Each keeps the one it wastes least with, so that a join looks again only at those it touched.
+  void JoinLeastWasteful(size_t most) {
+    // Fewer to look through.
+    rects_ = Left();
+    gone_.assign(rects_.size(), false);
+    std::vector<size_t> partner(rects_.size());
+    std::vector<float> least(rects_.size());
+    const auto waste = [&](size_t i, size_t j) {
+      return rects_[i].Union(rects_[j]).Area() - rects_[i].Area() - rects_[j].Area();
+    };
+    const auto find_partner = [&](size_t i) {
+      least[i] = INFINITY;
+      for (size_t j = 0; j < rects_.size(); ++j) {
+        if (j == i || gone_[j]) continue;
+        if (const float each = waste(i, j); each < least[i]) least[i] = each, partner[i] = j;
+      }
+    };
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      if (!gone_[i]) find_partner(i);
+    }
+    while (left_ > most) {
+      size_t best = 0;
+      for (size_t i = 0; i < rects_.size(); ++i) {
+        if (!gone_[i] && (gone_[best] || least[i] < least[best])) best = i;
+      }
+      Join(best, partner[best]);
+      JoinInto(best, JoinCheaply);
+      for (size_t i = 0; i < rects_.size(); ++i) {
+        if (gone_[i]) continue;
+        if (i == best || partner[i] == best || gone_[partner[i]]) {
+          find_partner(i);
+        } else if (const float each = waste(i, best); each < least[i]) {
+          least[i] = each, partner[i] = best;
+        }
       }
     }
   }
-}
+
+  std::vector<Rect> Left() const {
+    std::vector<Rect> left;
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      if (!gone_[i]) left.push_back(rects_[i]);
+    }
+    return left;
+  }
+
+ private:
+  void Join(size_t into, size_t other) {
+    rects_[into] = rects_[into].Union(rects_[other]);
+    gone_[other] = true;
+    --left_;
+  }
+
+  // Joins into `i` each that passes the test, looking at all of them again whenever it grows.
+  template <class Test>
+  void JoinInto(size_t i, Test test) {
+    for (size_t j = 0; j < rects_.size(); ++j) {
+      if (j == i || gone_[j] || !test(rects_[i], rects_[j])) continue;
+      const Rect was = rects_[i];
+      Join(i, j);
+      if (rects_[i] != was) j = SIZE_MAX;  // and from the first again
+    }
+  }
+
+  std::vector<Rect> rects_;
+  // Not a std::vector<bool>, whose bits are slower to read.
+  std::vector<uint8_t> gone_;
+  size_t left_;
+};
 
 // The same pixels in rectangles that do not overlap.
 std::vector<Rect> CutApart(std::vector<Rect> rects) {
@@ -142,25 +216,14 @@ std::vector<Rect> CutApart(std::vector<Rect> rects) {
 // Joins the rectangles that cost less joined, then the pair that wastes least until few are left,
 // and cuts apart those that still overlap, or else joins them.
 std::vector<Rect> Merged(std::vector<Rect> rects) {
-  JoinWhere(rects, JoinCheaply);
-  while (rects.size() > kMostRects) {
-    size_t best_i = 0, best_j = 1;
-    float least_waste = INFINITY;
-    for (size_t i = 0; i < rects.size(); ++i) {
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        const float waste = rects[i].Union(rects[j]).Area() - rects[i].Area() - rects[j].Area();
-        if (waste < least_waste) least_waste = waste, best_i = i, best_j = j;
-      }
-    }
-    rects[best_i] = rects[best_i].Union(rects[best_j]);
-    rects.erase(rects.begin() + std::ptrdiff_t(best_j));
-    JoinWhere(rects, JoinCheaply);
-  }
+  Joining joining(std::move(rects));
+  joining.JoinWhere(JoinCheaply);
+  joining.JoinLeastWasteful(kMostRects);
   // Cutting leaves slivers where a pixel to spare overlaps.
-  std::vector<Rect> apart = CutApart(rects);
+  std::vector<Rect> apart = CutApart(joining.Left());
   if (apart.size() <= 2 * kMostRects) return apart;
-  JoinWhere(rects, Overlap);
-  return rects;
+  joining.JoinWhere(Overlap);
+  return joining.Left();
 }
 
 // All that the two frames draw between what they begin and end with alike.

@@ -36,10 +36,14 @@ class Hash {
 
   void AddTexture(const Texture* texture) { Add(texture ? texture->revision() : 0); }
 
+  void AddText(const std::string& text) { Add(std::hash<std::string>()(text)); }
+
   void AddMaterial(const Material& material) {
-    Add(std::hash<std::string>()(material.shader()));
-    Add(std::hash<std::string>()(material.keyword));
+    AddText(material.shader());
+    AddText(material.keyword);
+    Add(uint32_t(material.blends) | uint32_t(material.solid) << 1);
     for (const Material::Property& property : material.properties()) {
+      AddText(property.name);
       Add(property.value);
       AddTexture(property.texture.get());
     }
