@@ -1,8 +1,11 @@
 #include "platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +41,36 @@ IVec2 ShrunkToDesktop(IVec2 size) {
   return Vec2(size) * (0.92f * float(desktop.h) / float(size.y));
 }
 
+// The context that the renderer was written for.
+void AskForContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// What the current context lacks of that, or nothing. A driver may give less than was asked.
+std::string Lacking() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
+    return fmt::format("the driver gives {}", version ? version : "no version");
+  }
+  GLint red = 0, green = 0, blue = 0, depth = 0;
+  glGetIntegerv(GL_RED_BITS, &red);
+  glGetIntegerv(GL_GREEN_BITS, &green);
+  glGetIntegerv(GL_BLUE_BITS, &blue);
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  if (std::min({red, green, blue}) < 8 || depth < 24) {
+    return fmt::format("the driver gives {}/{}/{} bits of colour and {} of depth", red, green, blue,
+                       depth);
+  }
+  return {};
+}
+
 }  // namespace
 
 Window::Window(IVec2 size, Kind kind) {
@@ -59,21 +92,19 @@ Window::Window(IVec2 size, Kind kind) {
     throw StartupError("there is no display; start the game from a graphical desktop");
   }
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (!offscreen) size = ShrunkToDesktop(size);
   // Tells why it failed, or nothing.
   const auto open = [&]() -> std::string {
+    // SDL forgets what was asked whenever its video starts.
+    AskForContext();
     window_ =
         SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
-    return context_ ? "" : SDL_GetError();
+    if (!context_) return SDL_GetError();
+    std::string lacking = Lacking();
+    if (!lacking.empty()) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+    return lacking;
   };
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   auto way =

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 
 #include "engine/render/screen.h"
@@ -129,6 +131,25 @@ TEST_F(RealWindowTest, MendsTheFrameWhenThePointerOrTheFocusComeAndGo) {
     ASSERT_TRUE(game().PresentFrame()) << "the map moves";
     EXPECT_LT(Renderer::RedrawnShare(), 0.5f) << what;
   }
+}
+
+TEST_F(RealWindowTest, WithoutEglOpensTheSameContextTheDesktopsWayAndSaysSo) {
+  WithoutEgl();
+  options_.verbose = true;
+  testing::internal::CaptureStderr();
+  Launch();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("No OpenGL ES through EGL"));
+  EXPECT_THAT(reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              testing::StartsWith("OpenGL ES 3."));
+  for (const GLenum channel : {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS}) {
+    GLint bits = 0;
+    glGetIntegerv(channel, &bits);
+    EXPECT_EQ(bits, 8);
+  }
+  GLint depth = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  EXPECT_GE(depth, 24);
 }
 
 }  // namespace
