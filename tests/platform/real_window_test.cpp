@@ -117,11 +117,13 @@ TEST_F(RealWindowTest, ShowsWhatAWholeRedrawShowsWhileResizedCoveredAndHidden) {
 
 TEST_F(RealWindowTest, MendsTheFrameWhenThePointerOrTheFocusComeAndGo) {
   OpenMap();
+  display_->Point(false);
+  display_->Focus(false);
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"the pointer leaves", [&] { display_->Point(false); }},
       {"the pointer comes in", [&] { display_->Point(true); }},
-      {"the window loses the keyboard", [&] { display_->Focus(false); }},
-      {"the window takes it", [&] { display_->Focus(true); }},
+      {"the pointer leaves", [&] { display_->Point(false); }},
+      {"the window takes the keyboard", [&] { display_->Focus(true); }},
+      {"the window loses it", [&] { display_->Focus(false); }},
   };
   for (const auto& [what, happen] : cases) {
     game().PumpEvents();

@@ -26,6 +26,9 @@ DisplayClient::DisplayClient() : x_(new Connection) {
   x_->window = info.info.x11.window;
   x_->own = XOpenDisplay(nullptr);
   if (!x_->own) throw std::runtime_error("cannot open the display");
+  // In the corner, the window can grow without leaving the screen, where it could not be read.
+  XMoveWindow(x_->own, x_->window, 0, 0);
+  Sync();
 }
 
 DisplayClient::~DisplayClient() {
@@ -70,7 +73,14 @@ void DisplayClient::Hide(bool hidden) {
 }
 
 void DisplayClient::Point(bool inside) {
-  XWarpPointer(x_->own, None, inside ? x_->window : DefaultRootWindow(x_->own), 0, 0, 0, 0, 5, 5);
+  if (inside) {
+    XWarpPointer(x_->own, None, x_->window, 0, 0, 0, 0, 5, 5);
+  } else {
+    // The far corner of the screen, away from the window in the other.
+    const int screen = DefaultScreen(x_->own);
+    XWarpPointer(x_->own, None, RootWindow(x_->own, screen), 0, 0, 0, 0,
+                 DisplayWidth(x_->own, screen) - 1, DisplayHeight(x_->own, screen) - 1);
+  }
   Sync();
 }
 
