@@ -22,6 +22,7 @@ constexpr Color kSurround = Color::Hex(0x14111F);
 // is drawn into a target of its own, which holds the last frame and is copied in whole.
 struct LastFrame {
   bool window_keeps_pixels = false;
+  std::function<bool()> window_fits_layout;
   std::unique_ptr<RenderTarget> shown;
   IVec2 size{0};
   std::vector<Footprint> footprints;
@@ -87,6 +88,12 @@ bool DrawFrame(bool whole) {
   last.redrawn_share = 0;
   for (const Rect& area : areas) last.redrawn_share += area.Area() / window.Area();
   if (areas.empty() && !targets_changed) return false;
+  const auto window_fits = [&] {
+    if (!last.window_fits_layout || last.window_fits_layout()) return true;
+    last.size = {0, 0};
+    return false;
+  };
+  if (!window_fits()) return false;
   list.ExecuteTargets();
   if (whole) {
     list.ExecuteWindow(last.shown.get(), areas);
@@ -94,7 +101,11 @@ bool DrawFrame(bool whole) {
     last.redrawn_share = 1;
   }
   if (areas.empty()) return false;
-  if (last.shown) last.shown->CopyToWindow();
+  if (last.shown) {
+    // The window is first drawn into here.
+    if (!window_fits()) return false;
+    last.shown->CopyToWindow();
+  }
   return true;
 }
 
@@ -105,17 +116,28 @@ void SetWindowKeepsPixels(bool keeps) {
   PerRun<LastFrame>().size = {0, 0};
 }
 
+void SetWindowCheck(std::function<bool()> fits_layout) {
+  PerRun<LastFrame>().window_fits_layout = std::move(fits_layout);
+}
+
 bool DrawIfChanged() { return DrawFrame(false); }
 
-void Draw() { DrawFrame(true); }
+bool Draw() { return DrawFrame(true); }
 
 float RedrawnShare() { return PerRun<LastFrame>().redrawn_share; }
 
 void Finish() { glFinish(); }
 
+// Drawn aside: a frame drawn into the window that is not shown would fix the size of the window's
+// buffer until the next frame shown, which the driver would then draw at the old size.
 Image CaptureScreen() {
-  Draw();
-  return ReadShown(Screen::Origin(), IVec2(Screen::Size()));
+  DrawList list = GatherFrame();
+  list.KeepChangedTargets();
+  list.ExecuteTargets();
+  RenderTarget aside(Screen::WindowSize());
+  const Rect window = Rect::Between({0, 0}, Screen::WindowSize());
+  list.ExecuteWindow(&aside, std::span(&window, 1));
+  return aside.ReadPixels(Screen::Origin(), IVec2(Screen::Size()));
 }
 
 Image CaptureWindow() {

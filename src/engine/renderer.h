@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/image/image.h"
 
 // Draws the cameras and then the canvases into the window.
@@ -8,11 +10,15 @@ namespace lumora::Renderer {
 // A window that keeps its pixels from one frame to the next is drawn straight into. Otherwise the
 // frame is kept aside and copied into the window whenever it changes.
 void SetWindowKeepsPixels(bool keeps);
+// Asked just before anything of a frame is drawn into the window, whose buffer takes its size then:
+// false when the window no longer has the size that the frame was laid out for. The frame is then
+// left undrawn, and the next one is drawn whole.
+void SetWindowCheck(std::function<bool()> fits_layout);
 // Draws the frame unless it would look like the last one, and then only where it would differ.
 // Tells whether the window changed.
 bool DrawIfChanged();
-// Draws all of the frame.
-void Draw();
+// Draws all of the frame. Tells whether the window changed.
+bool Draw();
 // Waits until the GPU has done all that was asked of it.
 void Finish();
 // The share of the window's pixels that the last frame drew anew: 0 when it was skipped.

@@ -78,6 +78,7 @@ Game::Game(const Options& options, Window::Kind kind, const std::function<void()
   Provide<BuildSettings>(LoadSettings(options));
   window_ = std::make_unique<Window>(options.size, kind);
   Renderer::SetWindowKeepsPixels(window_->keeps_pixels());
+  Renderer::SetWindowCheck([this] { return window_->FitsLayout(); });
   ProvideServices(options);
   if (swap_services) swap_services();
 
@@ -125,13 +126,11 @@ void Game::ProvideServices(const Options& options) {
   Provide<GalleryPicker, SheetGalleryPicker>(GallerySheetLook());
 }
 
-void Game::DrawAndPresent() {
-  if (window_->TakeRedrawRequest()) {
-    Renderer::Draw();
-  } else if (!Renderer::DrawIfChanged()) {
-    return;
-  }
-  window_->Present();
+bool Game::DrawAndPresent(bool whole) {
+  const bool changed =
+      window_->NeedsWholeFrame() || whole ? Renderer::Draw() : Renderer::DrawIfChanged();
+  if (changed) window_->Present();
+  return changed;
 }
 
 }  // namespace lumora

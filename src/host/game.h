@@ -18,11 +18,14 @@ class Game {
 
   // Plays in real time until the window is closed.
   void Run();
+  // Each frame of Run passes on the window's events, runs the frame, and draws and shows it.
+  void PumpEvents() { window_->PumpEvents(); }
   void RunFrame(float seconds, const std::function<void()>& draw = nullptr);
+  // Draws what changed, or all of the frame, and shows it. Tells whether the window changed.
+  bool DrawAndPresent(bool whole = false);
 
  private:
   void ProvideServices(const Options& options);
-  void DrawAndPresent();
 
   DataFolder data_folder_;
   LogFile log_file_;

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -15,10 +16,14 @@ constexpr size_t kOlderFiles = 2;
 
 }  // namespace
 
-LogFile::LogFile(const std::string& path, bool verbose) {
+LogFile::LogFile(const std::string& path, bool verbose)
+    : terminal_(fdopen(dup(STDERR_FILENO), "w"), &fclose) {
   namespace sinks = spdlog::sinks;
   const auto outputs = std::make_shared<sinks::dup_filter_sink_st>(std::chrono::seconds(30));
-  const auto console = std::make_shared<sinks::stderr_sink_st>();
+  const std::shared_ptr<spdlog::sinks::sink> console =
+      terminal_ ? std::make_shared<sinks::stdout_sink_base<spdlog::details::console_nullmutex>>(
+                      terminal_.get())
+                : std::make_shared<sinks::stderr_sink_st>();
   console->set_level(verbose ? spdlog::level::info : spdlog::level::critical);
   outputs->add_sink(console);
   try {

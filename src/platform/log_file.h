@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace lumora {
@@ -11,6 +13,11 @@ class LogFile {
   LogFile(const std::string& path, bool verbose);
   LogFile(const LogFile&) = delete;
   ~LogFile();
+
+ private:
+  // A stream of its own to the terminal, which stays open while a library's chatter on the
+  // standard error stream is silenced.
+  std::unique_ptr<FILE, int (*)(FILE*)> terminal_;
 };
 
 }  // namespace lumora

@@ -1,8 +1,12 @@
 #include "platform/window.h"
 
-#include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,28 +41,34 @@ IVec2 ShrunkToDesktop(IVec2 size) {
   return Vec2(size) * (0.92f * float(desktop.h) / float(size.y));
 }
 
-// Asks the window's surface to keep what was drawn after it is shown, so that a frame can mend in
-// place only what changed. Tells whether it will. Only where SDL draws through EGL.
-bool KeepPixelsAfterSwap() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver != "x11" && driver != "wayland") return false;
-  const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
-  const auto current_display = reinterpret_cast<EGLDisplay (*)()>(find("eglGetCurrentDisplay"));
-  const auto current_surface =
-      reinterpret_cast<EGLSurface (*)(EGLint)>(find("eglGetCurrentSurface"));
-  const auto set = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(
-      find("eglSurfaceAttrib"));
-  const auto query = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(
-      find("eglQuerySurface"));
-  if (!current_display || !current_surface || !set || !query) return false;
-  const EGLDisplay display = current_display();
-  const EGLSurface surface = current_surface(EGL_DRAW);
-  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
-  // Refused where the surface's configuration cannot keep them.
-  set(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-  EGLint behaviour = 0;
-  return query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
-         behaviour == EGL_BUFFER_PRESERVED;
+// The context that the renderer was written for.
+void AskForContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// What the current context lacks of that, or nothing. A driver may give less than was asked.
+std::string Lacking() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
+    return fmt::format("the driver gives {}", version ? version : "no version");
+  }
+  GLint red = 0, green = 0, blue = 0, depth = 0;
+  glGetIntegerv(GL_RED_BITS, &red);
+  glGetIntegerv(GL_GREEN_BITS, &green);
+  glGetIntegerv(GL_BLUE_BITS, &blue);
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  if (std::min({red, green, blue}) < 8 || depth < 24) {
+    return fmt::format("the driver gives {}/{}/{} bits of colour and {} of depth", red, green, blue,
+                       depth);
+  }
+  return {};
 }
 
 }  // namespace
@@ -82,39 +92,43 @@ Window::Window(IVec2 size, Kind kind) {
     throw StartupError("there is no display; start the game from a graphical desktop");
   }
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (!offscreen) size = ShrunkToDesktop(size);
-  const auto open = [&] {
+  // Tells why it failed, or nothing.
+  const auto open = [&]() -> std::string {
+    // SDL forgets what was asked whenever its video starts.
+    AskForContext();
     window_ =
         SDL_CreateWindow("Lumora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return SDL_GetError();
+    std::string lacking = Lacking();
+    if (!lacking.empty()) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+    return lacking;
   };
-  open();
-  if (!context_ && !offscreen) {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  auto way =
+      driver == "x11" || driver == "wayland" ? WindowBuffer::Way::Egl : WindowBuffer::Way::Other;
+  std::string failure = open();
+  if (!failure.empty() && driver == "x11") {
     // Without EGL the desktop's own way to OpenGL serves, though its window cannot keep the pixels.
-    Log::Warning("No OpenGL ES through EGL ({}); trying the desktop's own way", SDL_GetError());
+    Log::Warning("No OpenGL ES through EGL ({}); trying the desktop's own way", failure);
     // SDL settles the way to OpenGL for as long as its video lasts, so that starts again.
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) open();
+    way = WindowBuffer::Way::Glx;
+    failure = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? open() : SDL_GetError();
   }
-  if (!context_) {
-    const std::string reason = SDL_GetError();
+  if (!failure.empty()) {
     Close();
-    throw StartupError("OpenGL ES 3.0 is not available (" + reason +
+    throw StartupError("OpenGL ES 3.0 is not available (" + failure +
                        "); install a graphics driver such as libgl1-mesa-dri");
   }
 
-  Screen::SetWindowSize(DrawableSize(window_));
-  keeps_pixels_ = offscreen || KeepPixelsAfterSwap();
+  buffer_ = std::make_unique<WindowBuffer>(window_, way);
+  Screen::SetWindowSize(buffer_->Size());
+  keeps_pixels_ = offscreen || buffer_->KeepPixels();
   if (offscreen) return;
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 240);
@@ -126,11 +140,18 @@ Window::~Window() { Close(); }
 void Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
+  Screen::SetWindowSize(buffer_->Size());
 }
 
+bool Window::NeedsWholeFrame() {
+  return std::exchange(needs_redraw_, false) || !buffer_->HoldsLastFrame();
+}
+
+bool Window::FitsLayout() const { return buffer_->Size() == Screen::WindowSize(); }
+
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
 void Window::Minimise() { SDL_MinimizeWindow(window_); }
-bool Window::TakeRedrawRequest() { return std::exchange(needs_redraw_, false); }
 
 void Window::Close() {
   if (context_) SDL_GL_DeleteContext(context_);
@@ -194,8 +215,11 @@ void Window::HandleMouseButton(int button, bool down) {
 }
 
 void Window::HandleWindowChange(int change) {
-  needs_redraw_ = true;
-  Screen::SetWindowSize(DrawableSize(window_));
+  // The pointer and the focus come and go without touching what the window shows.
+  constexpr int kLeavingPixels[] = {SDL_WINDOWEVENT_ENTER,        SDL_WINDOWEVENT_LEAVE,
+                                    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST,
+                                    SDL_WINDOWEVENT_TAKE_FOCUS,   SDL_WINDOWEVENT_HIT_TEST};
+  if (std::ranges::find(kLeavingPixels, change) == std::end(kLeavingPixels)) needs_redraw_ = true;
   if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
     // The release of whatever is held now goes to another window.
     held_button_ = 0;
@@ -213,7 +237,7 @@ void Window::HandleWindowChange(int change) {
 Vec2 Window::ScreenPoint(Vec2 window_units) const {
   IVec2 size;
   SDL_GetWindowSize(window_, &size.x, &size.y);
-  return Screen::FromWindow((window_units + 0.5f) * Vec2(Screen::WindowSize()) / Vec2(size));
+  return Screen::FromWindow((window_units + 0.5f) * Vec2(DrawableSize(window_)) / Vec2(size));
 }
 
 }  // namespace lumora

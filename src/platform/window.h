@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/math.h"
+#include "platform/window_buffer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -24,8 +26,16 @@ class Window {
   Window(const Window&) = delete;
   ~Window();
 
-  // Passes on what has happened since the last call.
+  // Passes on what has happened since the last call, and gives the screen the size that the
+  // window's buffer has now, for the frame to be laid out for.
   void PumpEvents();
+  // Whether the window still has the size that the frame was laid out for. SDL hears of a new
+  // size only after the window system, whose driver takes it at the first draw of a frame and
+  // hands over a new buffer that holds nothing of the last frame.
+  bool FitsLayout() const;
+  // True when the frame must be drawn whole: once after the window lost what was drawn in it,
+  // and whenever the driver tells that the buffer does not hold the last frame shown.
+  bool NeedsWholeFrame();
   void Present();
   void Minimise();
   // Whether what was drawn is still there after it was presented.
@@ -34,8 +44,6 @@ class Window {
   // The player closed the window, or the process was told to end.
   bool wants_to_close() const { return wants_to_close_; }
   bool is_minimised() const { return minimised_; }
-  // True once after the window lost what was drawn in it.
-  bool TakeRedrawRequest();
 
  private:
   void Close();
@@ -47,6 +55,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<WindowBuffer> buffer_;
   Vec2 mouse_{0};
   // SDL's number of the mouse button that is the finger now, or 0.
   int held_button_ = 0;

@@ -24,10 +24,13 @@ GameTest::~GameTest() {
 
 void GameTest::Launch(Player player, const std::function<void()>& before_launch) {
   Quit();
-  driver_.emplace(options_, [&] {
-    if (player == Player::Settled) SettlePlayer();
-    if (before_launch) before_launch();
-  });
+  driver_.emplace(
+      options_,
+      [&] {
+        if (player == Player::Settled) SettlePlayer();
+        if (before_launch) before_launch();
+      },
+      window_);
 }
 
 void GameTest::Start(Player player, const std::function<void()>& before_launch) {

@@ -47,6 +47,7 @@ class GameTest : public testing::Test {
   TempDir data_;
   TempDir gallery_;
   Options options_;
+  Window::Kind window_ = Window::Kind::Offscreen;
 
  private:
   void Await(const std::string& what, const std::function<bool()>& done);

@@ -32,8 +32,9 @@ void SettlePlayer() {
   Service<BuildSettings>().no_fill.insert({AdFormat::Interstitial, AdFormat::AppOpen});
 }
 
-Driver::Driver(const Options& options, const std::function<void()>& swap_services)
-    : game_(options, Window::Kind::Offscreen, [&] {
+Driver::Driver(const Options& options, const std::function<void()>& swap_services,
+               Window::Kind window)
+    : game_(options, window, [&] {
         WallClock::Set(options.now.value_or(WallClock::Local()));
         device_ = &Provide<Device, RecordingDevice>();
         audio_ = &Provide<Audio, RecordingAudio>();
@@ -66,6 +67,12 @@ double Driver::DrawFrame() { return TimedFrame(Renderer::Draw); }
 
 double Driver::DrawChangedFrame() {
   return TimedFrame([] { Renderer::DrawIfChanged(); });
+}
+
+bool Driver::PresentFrame() {
+  bool changed = false;
+  game_.RunFrame(kFrame, [&] { changed = game_.DrawAndPresent(); });
+  return changed;
 }
 
 double Driver::TimedFrame(const std::function<void()>& draw) {

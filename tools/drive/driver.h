@@ -18,7 +18,8 @@ class Driver {
   static constexpr float kFrame = 1 / 60.f;
 
   // Runs the first frame. `swap_services` is the Game's.
-  explicit Driver(const Options& options, const std::function<void()>& swap_services = {});
+  explicit Driver(const Options& options, const std::function<void()>& swap_services = {},
+                  Window::Kind window = Window::Kind::Offscreen);
 
   // --- Time; only DrawFrame and the pictures draw, unless frames are drawn as they run ---
   // While a real web request is open, a frame also takes its real time.
@@ -33,6 +34,12 @@ class Driver {
   double DrawFrame();
   // The same, drawing only what changed, as the game's window does.
   double DrawChangedFrame();
+  // For a window on the desktop, as the game's own loop does: the window's events, then a frame
+  // drawn into the window and shown. Tells whether the window changed.
+  void PumpEvents() { game_.PumpEvents(); }
+  bool PresentFrame();
+  // Draws all of this frame again into the window and shows it.
+  void PresentWholeFrame() { game_.DrawAndPresent(/*whole=*/true); }
 
   // --- Fingers; each event is followed by a frame ---
   // Scrolls that control into view and taps it.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/image/image.h"
+
+namespace lumora {
+
+// Another client of the game's X display, which does to the game's window what a window manager
+// or the player would. Each call returns once the display has done it and the game can hear of
+// it.
+class DisplayClient {
+ public:
+  // Attaches to the window of the current OpenGL context.
+  DisplayClient();
+  DisplayClient(const DisplayClient&) = delete;
+  ~DisplayClient();
+
+  void Resize(IVec2 size);
+  // Lays a window of its own over the game's window, or takes it away.
+  void Cover(bool covered);
+  // What a minimise and a restore come to on a display without a window manager.
+  void Hide(bool hidden);
+  // Moves the pointer into the game's window, or out of it.
+  void Point(bool inside);
+  // Gives the game's window the keyboard, or takes it away.
+  void Focus(bool focused);
+  // What the display shows in the game's window, once it has done what the game asked.
+  Image Shown() const;
+
+ private:
+  void Sync() const;
+
+  struct Connection;
+  Connection* x_;
+};
+
+}  // namespace lumora
