@@ -55,20 +55,14 @@ void DisplayClient::Cover(bool covered) {
         XCreateWindow(x_->own, game.root, x + 40, y + 60, 300, 500, 0, CopyFromParent, InputOutput,
                       CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
   }
-  if (covered) {
-    XMapRaised(x_->own, x_->cover);
-  } else {
-    XUnmapWindow(x_->own, x_->cover);
-  }
-  Sync();
+  Show(x_->cover, covered);
 }
 
-void DisplayClient::Hide(bool hidden) {
-  if (hidden) {
-    XUnmapWindow(x_->own, x_->window);
-  } else {
-    XMapWindow(x_->own, x_->window);
-  }
+void DisplayClient::Hide(bool hidden) { Show(x_->window, !hidden); }
+
+// A window shown again comes up in front, as one restored does.
+void DisplayClient::Show(unsigned long window, bool shown) {
+  shown ? XMapRaised(x_->own, window) : XUnmapWindow(x_->own, window);
   Sync();
 }
 

@@ -28,6 +28,8 @@ class DisplayClient {
   Image Shown() const;
 
  private:
+  // Maps or unmaps one of the display's windows.
+  void Show(unsigned long window, bool shown);
   void Sync() const;
 
   struct Connection;
