@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -78,11 +79,18 @@ float DesktopDevice::Dpi() {
 }
 
 UrlOpeningPtr DesktopDevice::OpenUrl(const std::string& url) {
+  // Another tap while the address is still being opened opens it once.
+  const auto running = std::ranges::find(openers_, url, &Opener::url);
+  if (running != openers_.end()) return running->opening;
+
+  // The opener, and the browser it starts, get nothing of the game's but quiet streams: an
+  // inherited pipe would keep whatever reads the game's output waiting for as long as they run.
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
   }
+  posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
   std::string program = kOpener, address = url;
   char* arguments[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
@@ -108,7 +116,10 @@ void DesktopDevice::WatchOpeners() {
     }
     // A status that cannot be had says nothing against the address.
     const bool shown = ended != opener.pid || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    if (!shown) {
+    if (!shown && WIFSIGNALED(status)) {
+      Log::Error("Cannot open {}: {} was ended by signal {} ({})", opener.url, kOpener,
+                 WTERMSIG(status), strsignal(WTERMSIG(status)));
+    } else if (!shown) {
       Log::Error("Cannot open {}: {} gave status {}", opener.url, kOpener, WEXITSTATUS(status));
     }
     if (!opener.opening->done) *opener.opening = {.done = true, .failed = !shown};

@@ -1,5 +1,6 @@
 #include "platform/log_file.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -17,7 +18,8 @@ constexpr size_t kOlderFiles = 2;
 }  // namespace
 
 LogFile::LogFile(const std::string& path, bool verbose)
-    : terminal_(fdopen(dup(STDERR_FILENO), "w"), &fclose) {
+    // A copy that programs the game starts do not inherit.
+    : terminal_(fdopen(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &fclose) {
   namespace sinks = spdlog::sinks;
   const auto outputs = std::make_shared<sinks::dup_filter_sink_st>(std::chrono::seconds(30));
   const std::shared_ptr<spdlog::sinks::sink> console =

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -23,6 +25,16 @@ class DesktopDeviceTest : public EngineTest {
     chmod(file.c_str(), 0755);
   }
 
+  // Frames until the opening has its verdict, for at most a second.
+  void AwaitVerdict(const UrlOpeningPtr& opening) {
+    const auto start = Clock::now();
+    while (!opening->done && Clock::now() - start < std::chrono::seconds(1)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Frames();
+    }
+    ASSERT_TRUE(opening->done);
+  }
+
   TempDir openers_;
   std::string path_;
   Window window_{{64, 64}, Window::Kind::Offscreen};
@@ -44,13 +56,65 @@ TEST_F(DesktopDeviceTest, OpensWithoutWaitingAndKnowsSoonWhenNothingShowsTheAddr
     const auto start = Clock::now();
     const UrlOpeningPtr opening = device.OpenUrl("https://lumora.example/terms");
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
-    while (!opening->done && Clock::now() - start < std::chrono::seconds(1)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      Frames();
-    }
-    EXPECT_TRUE(opening->done);
+    AwaitVerdict(opening);
     EXPECT_EQ(opening->failed, !c.shown);
   }
+}
+
+// A browser started by the opener may outlive the game: it must hold none of the game's files, or
+// a pipe that the game's output goes to would stay open for as long as the browser runs.
+TEST_F(DesktopDeviceTest, StartsTheOpenerWithNothingOpenButItsThreeStreams) {
+  int game_pipe[2];
+  ASSERT_EQ(pipe(game_pipe), 0);
+  const std::string log = data_ / "game.log";
+  const int game_file = open(log.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(game_file, 0);
+
+  const std::string listing = openers_ / "fds";
+  Opener("exec /bin/ls -l /proc/self/fd > " + listing);
+  DesktopDevice device(window_);
+  AwaitVerdict(device.OpenUrl("https://lumora.example/terms"));
+  for (int i = 0; i < 100 && ReadText(listing).find("total") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string fds = ReadText(listing);
+  EXPECT_NE(fds.find("/dev/null"), std::string::npos) << fds;
+  EXPECT_EQ(fds.find("pipe:"), std::string::npos) << fds;
+  EXPECT_EQ(fds.find(log), std::string::npos) << fds;
+  for (const int fd : {game_pipe[0], game_pipe[1], game_file}) close(fd);
+}
+
+TEST_F(DesktopDeviceTest, StartsOneOpenerForAnAddressWhileItsOpenerRuns) {
+  const std::string starts = openers_ / "starts";
+  Opener("echo \"$1\" >> " + starts + "; exec /bin/sleep 0.5");
+  DesktopDevice device(window_);
+  const auto Started = [&] { return ReadText(starts); };
+
+  const UrlOpeningPtr first = device.OpenUrl("https://lumora.example/store");
+  EXPECT_EQ(device.OpenUrl("https://lumora.example/store"), first);
+  AwaitVerdict(first);
+  EXPECT_FALSE(first->failed);
+  // Past the verdict the opener still waits on its browser.
+  EXPECT_EQ(device.OpenUrl("https://lumora.example/store"), first);
+  AwaitVerdict(device.OpenUrl("https://lumora.example/terms"));
+  EXPECT_EQ(Started(), "https://lumora.example/store\nhttps://lumora.example/terms\n");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Frames();
+  AwaitVerdict(device.OpenUrl("https://lumora.example/store"));
+  EXPECT_EQ(Started(),
+            "https://lumora.example/store\nhttps://lumora.example/terms\n"
+            "https://lumora.example/store\n");
+}
+
+TEST_F(DesktopDeviceTest, SaysWhichSignalEndedAnOpener) {
+  Opener("kill -TERM $$");
+  DesktopDevice device(window_);
+  const UrlOpeningPtr opening = device.OpenUrl("https://lumora.example/terms");
+  AwaitVerdict(opening);
+  EXPECT_TRUE(opening->failed);
+  EXPECT_TRUE(Logged("ended by signal 15")) << "the log should name the signal";
+  EXPECT_FALSE(Logged("status 0"));
 }
 
 }  // namespace
