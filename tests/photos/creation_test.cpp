@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "ads/ad_moments.h"
 #include "ads/ads_manager.h"
 #include "ads/services/firebase_remote_config_manager.h"
 #include "app/game_manager.h"
@@ -242,6 +243,25 @@ TEST_F(CreationTest, WithoutACameraItSaysSoAndOffersTheGallery) {
   Provide<Cameras, Forbidden>().Add({{"back"}, Flag()});
   Press("StartCreating");
   EXPECT_TRUE(game().Look().Shows("No access to the camera"));
+}
+
+// Nobody watches a minimised window, and nothing under the ad closes unseen either.
+TEST_F(CreationTest, AnAdOverThePickerKeepsTheBackKeyWhileTheGameIsMinimised) {
+  OpenCreation();
+  Press("GalleryButtonClicked");
+  AdMoments::ShowRewarded("Test", nullptr);
+  game().Wait(0.5f);
+  game().SetPaused(true);
+  game().Back();
+  game().SetPaused(false);
+  game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().HasControl("CloseAd"));
+  EXPECT_TRUE(World::Get().Find<GallerySheet>()) << "the picker closed under the ad";
+
+  game().Back();
+  game().Wait(0.5f);
+  EXPECT_FALSE(game().Look().HasControl("CloseAd"));
+  EXPECT_TRUE(game().Look().Shows(gallery_.path()));
 }
 
 TEST_F(CreationTest, UnusableImagesAndAFailedWriteChangeNothing) {

@@ -23,9 +23,9 @@ void BannerStrip::SetOpen(bool open) {
 void AdCard::Present(AdFormat format) {
   World::Get().SetPaused(PauseReason::Covered, true);
   BackKey::Offer(*this, BackLayer::Device, [this] {
-    // Nobody watches a minimised window.
-    if (World::Get().IsPausedBy(PauseReason::Background)) return false;
-    CloseAd();
+    // Nobody watches a minimised window; yet the ad keeps the key, or what lies under it would
+    // close unseen.
+    if (!World::Get().IsPausedBy(PauseReason::Background)) CloseAd();
     return true;
   });
   if (format != AdFormat::Rewarded) return;
