@@ -35,10 +35,10 @@ double DamageMs(int moved) {
 
 }  // namespace
 
-// Many things moved at once are mended in one rectangle round them, rather than joined pair by
-// pair for longer than a frame.
-RATIO("Where to mend a frame of 600 things, 128 of them moved, to 16 moved", 16) {
-  return DamageMs(128) / DamageMs(16);
+// 64 moved things are 128 edits, the most that are still joined into a few rectangles apart;
+// joining them must not cost much more a thing than joining a few.
+RATIO("Where to mend a frame of 600 things, 64 of them moved, to 16 moved", 16) {
+  return DamageMs(64) / DamageMs(16);
 }
 
 }  // namespace lumora

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/damage.h"
@@ -86,8 +87,8 @@ TEST(DamageTest, IsOneRectangleRoundAllThatChangedWhenMuchChanged) {
   };
   const Case cases[] = {
       {"a thousand changed", 1000, 90, {10, 0}, {0, 0}, Spared(0, 0, 900, 10)},
-      // Too many to join pair by pair within a frame.
-      {"128 moved all over", 128, 16, {60, 110}, {4, 2}, Spared(0, 0, 914, 782)},
+      // One more than are joined pair by pair within a frame.
+      {"65 moved all over", 65, 16, {60, 110}, {4, 2}, Spared(0, 0, 914, 452)},
   };
   for (const Case& each : cases) {
     std::vector<Footprint> before = {At(1, 0, 900)}, after = before;
@@ -103,34 +104,57 @@ TEST(DamageTest, IsOneRectangleRoundAllThatChangedWhenMuchChanged) {
 }
 
 TEST(DamageTest, JoinsManySmallChangesIntoAFewRectanglesApart) {
-  for (const bool outlines : {false, true}) {
-    SCOPED_TRACE(outlines ? "outlines" : "solid");
-    std::vector<Footprint> before, after;
-    for (uint64_t i = 0; i < 40; ++i) {
-      Footprint thing = At(i, float(i) * 20, float(i) * 13);
-      thing.bounds.width = thing.bounds.height = 60;
-      if (outlines) thing.clear = thing.bounds.Grown(-10);
-      before.push_back(thing);
-      thing.look += 100;
-      after.push_back(thing);
-    }
-    const std::vector<Rect> damage = Damage(before, after, kWindow);
-    EXPECT_LE(damage.size(), 12u);
-    float covered = 0;
-    for (size_t i = 0; i < damage.size(); ++i) {
-      covered += damage[i].Area();
-      for (size_t j = i + 1; j < damage.size(); ++j) {
-        EXPECT_TRUE(damage[i].Intersection(damage[j]).IsEmpty()) << i << " overlaps " << j;
+  struct Case {
+    const char* what;
+    int count;
+    Vec2 (*place)(int i);
+    Vec2 moved_by;
+    float side;
+  };
+  const Case cases[] = {
+      {"40 changed along a slope", 40, [](int i) { return Vec2(20, 13) * float(i); }, {0, 0}, 60},
+      // 128 edits, the most that are joined.
+      {"64 moved all over", 64, [](int i) { return Vec2(i % 8, i / 8) * 110.f; }, {4, 2}, 10},
+  };
+  const auto shifted = [](Rect rect, Vec2 by) {
+    return rect.IsEmpty() ? rect : Rect{rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+  };
+  for (const Case& each : cases) {
+    for (const bool outlines : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", each.what, outlines ? "outlines" : "solid"));
+      std::vector<Footprint> before, after;
+      for (int i = 0; i < each.count; ++i) {
+        const Vec2 at = each.place(i);
+        Footprint thing = At(uint64_t(i), at.x, at.y);
+        thing.bounds.width = thing.bounds.height = each.side;
+        if (outlines) thing.clear = thing.bounds.Grown(-each.side / 6);
+        before.push_back(thing);
+        thing.look += 100;
+        thing.bounds = shifted(thing.bounds, each.moved_by);
+        thing.clear = shifted(thing.clear, each.moved_by);
+        after.push_back(thing);
       }
-    }
-    for (const Footprint& each : after) {
-      for (const Rect& part : each.bounds.Without(each.clear)) {
-        float inside = 0;
-        for (const Rect& rect : damage) inside += rect.Intersection(part).Area();
-        EXPECT_EQ(inside, part.Area());
+      const std::vector<Rect> damage = Damage(before, after, kWindow);
+      EXPECT_GT(damage.size(), 1u);
+      EXPECT_LE(damage.size(), 12u);
+      float covered = 0;
+      for (size_t i = 0; i < damage.size(); ++i) {
+        covered += damage[i].Area();
+        for (size_t j = i + 1; j < damage.size(); ++j) {
+          EXPECT_TRUE(damage[i].Intersection(damage[j]).IsEmpty()) << i << " overlaps " << j;
+        }
       }
+      for (const auto* frame : {&before, &after}) {
+        for (const Footprint& thing : *frame) {
+          for (const Rect& part : thing.bounds.Without(thing.clear)) {
+            float inside = 0;
+            for (const Rect& rect : damage) inside += rect.Intersection(part).Area();
+            EXPECT_EQ(inside, part.Area());
+          }
+        }
+      }
+      EXPECT_LT(covered, kWindow.Area());
     }
-    EXPECT_LT(covered, kWindow.Area());
   }
 }
 
