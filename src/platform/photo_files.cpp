@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/image/codecs.h"
-#include "engine/image/transform.h"
 #include "platform/file_system.h"
+#include "platform/photo_decoding.h"
 #include "platform/service.h"
 
 namespace lumora::PhotoFiles {
@@ -14,14 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Room for what a phone's camera takes.
-constexpr size_t kMostPixels = size_t{8192} * 8192;
-
-std::optional<Image> Decode(const std::string& path, int thumbnail_side) {
+std::optional<Image> DecodeFile(const std::string& path, int thumbnail_side) {
   try {
-    std::optional<Image> image =
-        DecodeImage(DiskFileSystem().Read(path), {kMostPixels, thumbnail_side});
-    if (image) return OverWhite(std::move(*image));
+    return Decode(DiskFileSystem().Read(path), thumbnail_side);
   } catch (const FileError&) {
     // To the player a file that is gone is no different from a damaged one.
   }
@@ -55,7 +49,7 @@ std::vector<std::string> NewestFirst(const std::string& folder) {
 
 }  // namespace
 
-std::optional<Image> Read(const std::string& path) { return Decode(path, 0); }
+std::optional<Image> Read(const std::string& path) { return DecodeFile(path, 0); }
 
 ImageJob Load(std::string path) {
   return Service<Workers>().Start([path = std::move(path)] { return Read(path); });
@@ -63,9 +57,8 @@ ImageJob Load(std::string path) {
 
 ImageJob LoadThumbnail(std::string path, int side) {
   return Service<Workers>().Start([path = std::move(path), side] {
-    std::optional<Image> image = Decode(path, side);
-    if (image) image = CentreSquare(*image);
-    if (image && image->width > side) image = ResizeArea(*image, side, side);
+    std::optional<Image> image = DecodeFile(path, side);
+    if (image) image = Thumbnail(*image, side);
     return image;
   });
 }
