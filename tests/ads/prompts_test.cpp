@@ -122,11 +122,15 @@ TEST_F(PromptsTest, AStorePageThatCannotBeOpenedKeepsThePromptAndSaysSo) {
   GameData::RateApp = false;
   PopupManager::Instance().OpenPopupRate();
   Press("Star_5");
-  Press("Rate");
+  EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("Rate"); }));
   EXPECT_TRUE(GameData::RateApp);
   EXPECT_THAT(game().device().opened_urls, ElementsAre(kStorePage));
   EXPECT_TRUE(Shows("ratePopup"));
   EXPECT_TRUE(game().Look().Shows("No web browser"));
+  // For a moment, as a message; the button keeps its name.
+  EXPECT_TRUE(game().Look().Shows("Rate"));
+  game().Wait(4);
+  EXPECT_FALSE(game().Look().Shows("No web browser"));
   Press("FastClose");
   EXPECT_FALSE(Shows("ratePopup"));
 }

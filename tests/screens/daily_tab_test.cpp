@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 
@@ -40,6 +40,27 @@ class DailyTabTest : public GameTest {
   void AwaitLoaded(const std::string& control) {
     AwaitControl(control);
     ASSERT_TRUE(game().WaitUntil([&] { return Tile(control).Loaded(); }));
+  }
+
+  // The tile has stopped waiting and shows that its picture cannot be had.
+  bool ShowsUnavailable(const std::string& control) {
+    AwaitControl(control);
+    const bool said = game().WaitUntil(
+        [&] { return Ref(Tile(control).m_unavailable)->IsActiveInHierarchy(); }, 3);
+    return said && !Ref(Tile(control).m_imageWaiter)->IsActiveInHierarchy();
+  }
+
+  bool Waits(const std::string& control) {
+    const PictureTile& tile = Tile(control);
+    return tile.m_imageWaiter->IsActiveInHierarchy() && !tile.m_unavailable->IsActive();
+  }
+
+  // Tapped, it opens nothing and says so.
+  void ExpectNotOpened(const std::string& control) {
+    game().Tap(control);
+    AwaitControl("CloseMessage");
+    EXPECT_TRUE(game().Look().Shows("The picture could not be opened")) << control;
+    EXPECT_EQ(game().Look().scene, "Home");
   }
 };
 
@@ -141,6 +162,86 @@ TEST_F(DailyTabTest, APictureThatHasNotArrivedOrCannotBeStoredDoesNotOpen) {
   std::filesystem::remove(owl_file);
   game().Tap("picture:owl");
   AwaitPicture(game());
+}
+
+TEST_F(DailyTabTest, APackedPictureCutShortIsNotAvailableOnlineAndOffline) {
+  const TempDir pack;
+  std::filesystem::copy(ShareDir() + "/pack", pack.path(),
+                        std::filesystem::copy_options::recursive);
+  // Today's picture.
+  const std::string whole = ReadText(pack / "daily/15.png");
+  WriteText(pack / "daily/15.png", whole.substr(0, whole.size() / 2));
+  options_.pack_dir = pack.path();
+  Start();
+  EXPECT_TRUE(MendsAsAWholeRedraw([&] { Press("DailyButtonClick"); }));
+  const std::string today = InView("picture:").at(0);
+  EXPECT_TRUE(ShowsUnavailable(today));
+  EXPECT_TRUE(game().Look().Shows("Not available"));
+  AwaitLoaded(InView("picture:").at(1));
+  ExpectNotOpened(today);
+  EXPECT_TRUE(GameManager::Instance().SavedWorksList().GetDailyImages().empty());
+
+  game().SetOnline(false);
+  Press("LibraryButtonClick");
+  Press("DailyButtonClick");
+  EXPECT_TRUE(ShowsUnavailable(today));
+}
+
+TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComesLater) {
+  TlsServer server;
+  const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
+  const std::pair<std::string, std::optional<TlsServer::Reply>> days[] = {
+      {"owl", TlsServer::Reply{png}},
+      {"cut", TlsServer::Reply{png.substr(0, png.size() / 2)}},
+      {"reset", TlsServer::Reply{.fault = TlsServer::Fault::Reset}},
+      // The server answers 404.
+      {"gone", std::nullopt},
+  };
+  std::vector<std::string> records;
+  for (int day = 1; const auto& [name, reply] : days) {
+    if (reply) server.Serve("/" + name, *reply);
+    records.push_back(
+        fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
+                    name, day++, server.Url("/" + name)));
+  }
+  server.Serve("/api/v1/daily-images",
+               {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
+  options_.server = server.Host();
+  options_.ca_file = server.CaFile();
+  OpenTab();
+  AwaitLoaded("picture:owl");
+  for (const char* name : {"picture:cut", "picture:gone"}) EXPECT_TRUE(ShowsUnavailable(name));
+  EXPECT_TRUE(Waits("picture:reset"));
+  ExpectNotOpened("picture:gone");
+
+  // The network comes back, and with it what it lost; what the server lacks stays lacking.
+  server.Serve("/reset", {png});
+  game().SetOnline(false);
+  game().Wait(2.5f);
+  EXPECT_TRUE(ShowsUnavailable("picture:gone"));
+  game().SetOnline(true);
+  AwaitLoaded("picture:reset");
+  EXPECT_TRUE(ShowsUnavailable("picture:gone"));
+}
+
+TEST_F(DailyTabTest, AWorkWhosePictureIsDamagedIsNotAvailableOnBothTabs) {
+  OpenTab();
+  const std::string today = InView("picture:").at(0);
+  AwaitLoaded(today);
+  game().Tap(today);
+  AwaitPicture(game());
+  ColourCells(game(), 2);
+  game().Back();
+  AwaitLoaded(today);
+  const std::string id = today.substr(std::string_view("picture:").size());
+  WriteText(PicturePath(GamePathsConfig::Get().DailyImagesPath, id), "damaged");
+
+  Start();
+  Press("MyWorkButtonClick");
+  EXPECT_TRUE(ShowsUnavailable("work:" + id));
+  Press("DailyButtonClick");
+  EXPECT_TRUE(ShowsUnavailable(today));
+  ExpectNotOpened(today);
 }
 
 }  // namespace

@@ -130,10 +130,13 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
             "I'm playing game Lumora  https://store.example/store/apps/details?id=example.lumora");
   EXPECT_THAT(game().device().opened_urls, ElementsAre(testing::EndsWith("/sharedImage.png")));
   EXPECT_FALSE(game().Look().Shows("No image viewer"));
-  // A machine without a viewer is named as such.
+  // A machine without a viewer is named as such, for a moment, in front of the sheet.
   game().device().opens_urls = false;
-  Press("OpenFile");
+  EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("OpenFile"); }));
   EXPECT_TRUE(game().Look().Shows("No image viewer"));
+  EXPECT_TRUE(game().Look().Shows("Open image"));
+  game().Wait(4);
+  EXPECT_FALSE(game().Look().Shows("No image viewer"));
   // The back key closes the sheet and nothing under it.
   game().Back();
   game().Wait(0.3f);

@@ -93,16 +93,25 @@ TEST_F(SettingsTest, TheMusicFollowsItsSwitchAtOnceAndTheLinksOpen) {
   EXPECT_FALSE(game().Look().HasPopup("mainMenu_Setting"));
 }
 
-TEST_F(SettingsTest, ALinkThatTheMachineCannotOpenSaysSo) {
+TEST_F(SettingsTest, ALinkThatTheMachineCannotOpenSaysSoForAMomentAndKeepsItsName) {
   Start();
   game().device().opens_urls = false;
   Press("QuestionButtonClick");
-  const char* const links[] = {"TermsButtonClick", "PrivacyButtonClick", "MoreAppsButtonClick"};
-  for (int tapped = 1; const char* link : links) {
-    Press(link);
-    EXPECT_EQ(std::ranges::count(game().Look().texts, "No web browser"), tapped++) << link;
+  const auto keep_their_names = [&] {
+    EXPECT_THAT(game().Look().texts,
+                testing::IsSupersetOf({"Terms of use", "Privacy policy", "More games"}));
+  };
+  for (const char* link : {"TermsButtonClick", "PrivacyButtonClick", "MoreAppsButtonClick"}) {
+    EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap(link); })) << link;
+    EXPECT_EQ(std::ranges::count(game().Look().texts, "No web browser"), 1) << link;
+    keep_their_names();
+    game().Wait(4);
+    EXPECT_FALSE(game().Look().Shows("No web browser")) << link;
   }
   EXPECT_EQ(game().device().opened_urls.size(), 3u);
+  Press("CloseButtonClick");
+  Press("QuestionButtonClick");
+  keep_their_names();
 }
 
 TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {

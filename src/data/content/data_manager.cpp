@@ -92,6 +92,8 @@ Routine DataManager::GetDataDaily(Callback<const DailyImagesInfo&> on_list) {
 }
 
 void DataManager::FetchMissingDailyTextures() {
+  // Asked again, they may well come now.
+  unavailable_daily_.clear();
   daily_downloads_.Stop();
   daily_downloads_ = StartRoutine(DownloadDailyTextures(m_dailyImages.Images));
 }
@@ -105,12 +107,19 @@ Routine DataManager::DownloadDailyTextures(std::vector<DailyImageInfo> pictures)
     co_await UntilDone(request);
     if (!request->Succeeded()) {
       Log::Error("Error: {}", request->error);
+      // Without an answer it is only waiting for the network.
+      if (request->WasRefused()) unavailable_daily_.insert(picture.Id);
     } else if (TexturePtr texture = DecodePicture(request->body)) {
       dailyImageTextures.push_back({picture.Id, std::move(texture)});
     } else {
       Log::Error("Error: no readable picture for {}", picture.ToString());
+      unavailable_daily_.insert(picture.Id);
     }
   }
+}
+
+bool DataManager::IsDailyPictureUnavailable(const std::string& id) const {
+  return unavailable_daily_.contains(id);
 }
 
 TexturePtr DataManager::FindDailyTexture(const std::string& id) const {

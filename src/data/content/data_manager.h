@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "app/singleton.h"
 #include "data/records/cash_image_3d.h"
@@ -56,6 +57,9 @@ class DataManager : public Singleton<DataManager> {
   void FetchMissingDailyTextures();
   // Null until that picture has been downloaded.
   TexturePtr FindDailyTexture(const std::string& id) const;
+  // The last time through the list, the server said that it has no such picture, or gave one that
+  // cannot be read.
+  bool IsDailyPictureUnavailable(const std::string& id) const;
 
   // Raised when the network returns, but not for one that is there from the start.
   Event<> OnInternetAppeared;
@@ -73,6 +77,7 @@ class DataManager : public Singleton<DataManager> {
 
   std::optional<ImagesInfo> m_imagesInfo;
   RoutineHandle daily_downloads_;
+  std::unordered_set<std::string> unavailable_daily_;
 };
 
 }  // namespace lumora

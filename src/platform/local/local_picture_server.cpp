@@ -76,13 +76,16 @@ void LocalPictureServer::Send(const std::string& url, const std::shared_ptr<WebR
   request->done = true;
   try {
     if (auto body = Answer(url)) {
+      request->status = 200;
       request->body = std::move(*body);
-    } else {
-      request->error = "The built-in picture server has no " + url;
+      return;
     }
+    request->error = "The built-in picture server has no " + url;
   } catch (const FileError& error) {
+    // What it cannot read, it does not have.
     request->error = error.what();
   }
+  request->status = 404;
 }
 
 }  // namespace lumora

@@ -101,8 +101,11 @@ class CurlNetwork::Transfer {
   void Finish(CURLcode result) {
     const auto request = std::exchange(request_, {}).lock();
     if (!request) return;
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     request->done = true;
-    request->error = ErrorOf(result);
+    request->status = int(status);
+    request->error = ErrorOf(result, status);
     if (request->error.empty()) request->body = std::move(body_);
   }
 
@@ -119,11 +122,9 @@ class CurlNetwork::Transfer {
     return count;
   }
 
-  std::string ErrorOf(CURLcode result) const {
+  std::string ErrorOf(CURLcode result, long status) const {
     if (result == CURLE_WRITE_ERROR) return curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
     if (result != CURLE_OK) return error_[0] ? error_ : curl_easy_strerror(result);
-    long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
   }
 

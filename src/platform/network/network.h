@@ -11,10 +11,14 @@ namespace lumora {
 // One GET. Letting go of the last pointer to it cancels it.
 struct WebRequest {
   bool Succeeded() const { return done && error.empty(); }
+  // The server said that it has no such thing or will not give it, so asking again gives the same.
+  bool WasRefused() const { return status / 100 == 4; }
 
   bool done = false;
   // Of the transport, or an HTTP status other than success.
   std::string error;
+  // Of the answer; 0 while none came.
+  int status = 0;
   Bytes body;
 };
 

@@ -22,7 +22,7 @@ void BuildShareSheet(Node& root) {
   Text& label = copy.Column(0, 2, theme::kMargin).Child("Label").Get<Text>();
   sheet.OnCopied.Add(&label, [&label] { label.text = "Copied"; });
   const Ui open = buttons.PillButton("Open image", HANDLER(sheet, OpenFile));
-  Relabel(open.Column(1, 2, theme::kMargin), sheet.OnCannotOpen, "No image viewer");
+  TellWhen(open.Column(1, 2, theme::kMargin), sheet.OnCannotOpen, "No image viewer");
 }
 
 }  // namespace

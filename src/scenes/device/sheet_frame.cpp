@@ -1,5 +1,7 @@
 #include "scenes/device/sheet_frame.h"
 
+#include "scenes/popups/message_panel.h"
+
 namespace lumora {
 namespace {
 
@@ -23,7 +25,10 @@ Ui SheetFrame(DeviceSheet& sheet, std::string title, float height) {
   const Ui header = panel.Box("Header").Top(kHeaderHeight);
   header.Label(std::move(title), 56).Across(48, 180).Aligned(Align::Left);
   header.RoundButton("close", HANDLER(sheet, CloseSheet)).At(Anchor::Right, 94);
-  return panel.Box("Body").Down(kHeaderHeight, theme::kBannerHeight);
+  const Ui body = panel.Box("Body").Down(kHeaderHeight, theme::kBannerHeight);
+  // In front of the dim, so that what the sheet has to tell is seen.
+  BuildMessagePanel(root);
+  return body;
 }
 
 }  // namespace lumora

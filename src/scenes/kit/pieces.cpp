@@ -2,6 +2,7 @@
 
 #include "app/fitting/screen_fitting.h"
 #include "engine/scene/animator.h"
+#include "engine/ui/canvas.h"
 #include "scenes/popups/message_panel.h"
 #include "screens/framework/popup_manager.h"
 
@@ -52,9 +53,16 @@ Ui VideoMark(Ui parent, float size) {
   return mark;
 }
 
-void Relabel(Ui control, Event<>& event, std::string words) {
-  Text& label = control.Child("Label").Get<Text>();
-  event.Add(&label, [&label, words = std::move(words)] { label.text = words; });
+void TellWhen(Ui control, Event<>& event, std::string words) {
+  Node& node = control.node();
+  event.Add(&node, [&node, words = std::move(words)] {
+    // Looked for only now: a popup's template is built before it is placed in its screen.
+    const Node& canvas = node.GetInParents<Canvas>()->node();
+    for (const auto& child : canvas.children()) {
+      Popup* const messages = child->Get<Popup>();
+      if (messages) return messages->Show(words, Popup::kMomentSeconds);
+    }
+  });
 }
 
 Ui Spinner(Ui parent, float size) {

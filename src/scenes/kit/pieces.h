@@ -27,9 +27,10 @@ Ui VideoMark(Ui parent, float size);
 // Turns for as long as it is shown.
 Ui Spinner(Ui parent, float size);
 
-// Says `words` in place of the label of `control` once `event` is raised: how a control tells the
-// player that it could not do what it is for.
-void Relabel(Ui control, Event<>& event, std::string words);
+// Says `words` for a moment in the message panel of the canvas that `control` lies in, each time
+// `event` is raised: how a control tells the player that it could not do what it is for, and
+// keeps its own name.
+void TellWhen(Ui control, Event<>& event, std::string words);
 
 // What a list shows in place of its items: a large emoji, a heading and a line of advice.
 Ui EmptyState(Ui parent, const std::string& emoji, std::string heading, std::string advice);

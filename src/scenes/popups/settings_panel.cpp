@@ -45,7 +45,7 @@ void LinkRow(Ui group, std::string icon, std::string caption, Handler handler,
              Event<>& cannot_open) {
   const Ui row = Pressable(Row(group, std::move(icon), std::move(caption)), std::move(handler));
   row.Icon("open_in_new", 48, theme::kQuietText).At(Anchor::Right, 64);
-  Relabel(row, cannot_open, "No web browser");
+  TellWhen(row, cannot_open, "No web browser");
 }
 
 Ui Swatch(Ui parent, Color color, float from_right) {

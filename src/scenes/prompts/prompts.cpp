@@ -42,7 +42,7 @@ void BuildRatePopup(Node& root) {
     popup.listStars.push_back(star.Icon("star", 140, theme::kReward));
   }
   const Ui rate = card.PillButton("Rate", HANDLER(popup, Rate)).Bottom(theme::kButtonHeight, 70);
-  Relabel(rate, popup.OnCannotOpen, "No web browser");
+  TellWhen(rate, popup.OnCannotOpen, "No web browser");
 }
 
 void BuildNoInternetPopup(Node& root) {

@@ -28,19 +28,25 @@ void DailyImagePreview::RequestPicture() {
 
 void DailyImagePreview::OnPicture(bool success, TexturePtr texture) {
   PictureTile::OnPicture(success, std::move(texture));
-  if (!success) {
-    // A picture of the day that is not stored yet may still arrive.
+  const auto work = LastWorkOf(m_dailyImageInfo.Id);
+  if (success) {
+    if (work) ShowProgress(*work);
+  } else if (!work) {
+    // A picture of the day that is not stored yet may still arrive. A work goes on only on the
+    // stored one, so without that the work cannot be had, as My works says too.
     ShowWaiting();
     StartRoutine(AwaitDownload());
-  } else if (const auto work = LastWorkOf(m_dailyImageInfo.Id)) {
-    ShowProgress(*work);
   }
 }
 
 Routine DailyImagePreview::AwaitDownload() {
+  const DataManager& data = DataManager::Instance();
   do {
-    if (TexturePtr texture = DataManager::Instance().FindDailyTexture(m_dailyImageInfo.Id)) {
+    if (TexturePtr texture = data.FindDailyTexture(m_dailyImageInfo.Id)) {
       co_return OnPicture(true, std::move(texture));
+    }
+    if (data.IsDailyPictureUnavailable(m_dailyImageInfo.Id)) {
+      co_return PictureTile::OnPicture(false, nullptr);
     }
     co_await Seconds(kLookInterval);
   } while (CheckInternetConnection::Instance().IsWifiTurnOn());

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/service.h"
 #include "screens/daily/daily_image_preview.h"
+#include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
 
@@ -100,6 +101,8 @@ void DailyPopup::OnImageClickHandler(const DailyImageInfo& record, const Picture
   } else if (tile.Loaded() && Store(record, *tile.Texture())) {
     GameManager::Instance().SavedWorksList().AddDailyImage(record);
     NewImageButtonClick(record);
+  } else if (DataManager::Instance().IsDailyPictureUnavailable(record.Id)) {
+    PopupManager::Instance().ShowMessage(GameManager::kPictureNotOpened);
   }
 }
 

@@ -15,13 +15,9 @@
 #include "voxel/screen/new_workbook_3d.h"
 
 namespace lumora {
-namespace {
-
-constexpr float kMessageSeconds = 3;
-
-}  // namespace
-
-void PopupManager::ShowMessage(const std::string& text) { m_message->Show(text, kMessageSeconds); }
+void PopupManager::ShowMessage(const std::string& text) {
+  m_message->Show(text, Popup::kMomentSeconds);
+}
 
 MainMenu& PopupManager::OpenMainMenu() {
   if (!m_mainMenu) m_mainMenu = World::Get().Find<MainMenu>();

@@ -7,6 +7,9 @@ namespace lumora {
 // A message panel: slides in, shows a line of text for a while and slides out again.
 class Popup : public Component {
  public:
+  // How long a message stays that only passes on news.
+  static constexpr float kMomentSeconds = 3;
+
   // Puts the panel away.
   void Init();
   // With a `time` of 0 or less the message stays until Close.
