@@ -228,11 +228,13 @@ void Window::HandleMouseButton(int button, bool down) {
 }
 
 void Window::HandleWindowChange(int change) {
-  // The pointer and the focus come and go without touching what the window shows.
-  constexpr int kLeavingPixels[] = {SDL_WINDOWEVENT_ENTER,        SDL_WINDOWEVENT_LEAVE,
+  // The pointer and the focus come and go, and the window moves, without touching what it shows.
+  // What comes into view as it moves is exposed.
+  constexpr int kKeepingPixels[] = {SDL_WINDOWEVENT_ENTER,        SDL_WINDOWEVENT_LEAVE,
                                     SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST,
-                                    SDL_WINDOWEVENT_TAKE_FOCUS,   SDL_WINDOWEVENT_HIT_TEST};
-  if (std::ranges::find(kLeavingPixels, change) == std::end(kLeavingPixels)) needs_redraw_ = true;
+                                    SDL_WINDOWEVENT_TAKE_FOCUS,   SDL_WINDOWEVENT_HIT_TEST,
+                                    SDL_WINDOWEVENT_MOVED};
+  if (std::ranges::find(kKeepingPixels, change) == std::end(kKeepingPixels)) needs_redraw_ = true;
   if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
     // The release of whatever is held now goes to another window.
     held_button_ = 0;
