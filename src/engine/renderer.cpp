@@ -86,7 +86,6 @@ bool DrawFrame(bool whole) {
   const size_t still = AlikeAtStart(last.footprints, footprints);
   last.footprints = std::move(footprints);
   last.redrawn_share = 0;
-  for (const Rect& area : areas) last.redrawn_share += area.Area() / window.Area();
   if (areas.empty() && !targets_changed) return false;
   const auto window_fits = [&] {
     if (!last.window_fits_layout || last.window_fits_layout()) return true;
@@ -95,10 +94,12 @@ bool DrawFrame(bool whole) {
   };
   if (!window_fits()) return false;
   list.ExecuteTargets();
+  float share = 0;
+  for (const Rect& area : areas) share += area.Area() / window.Area();
   if (whole) {
     list.ExecuteWindow(last.shown.get(), areas);
   } else if (last.backdrop.Draw(list, last.footprints, still, last.shown.get(), areas)) {
-    last.redrawn_share = 1;
+    share = 1;
   }
   if (areas.empty()) return false;
   if (last.shown) {
@@ -106,6 +107,7 @@ bool DrawFrame(bool whole) {
     if (!window_fits()) return false;
     last.shown->CopyToWindow();
   }
+  last.redrawn_share = share;
   return true;
 }
 

@@ -7,7 +7,6 @@
 #include "app/scene_names.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
-#include "engine/renderer.h"
 #include "engine/scene/world.h"
 #include "platform/audio.h"
 #include "platform/build_settings.h"
@@ -77,8 +76,6 @@ Game::Game(const Options& options, Window::Kind kind, const std::function<void()
       options.seed.value_or(uint64_t(std::random_device()()) << 32 | std::random_device()()));
   Provide<BuildSettings>(LoadSettings(options));
   window_ = std::make_unique<Window>(options.size, kind);
-  Renderer::SetWindowKeepsPixels(window_->keeps_pixels());
-  Renderer::SetWindowCheck([this] { return window_->FitsLayout(); });
   ProvideServices(options);
   if (swap_services) swap_services();
 
@@ -126,11 +123,6 @@ void Game::ProvideServices(const Options& options) {
   Provide<GalleryPicker, SheetGalleryPicker>(GallerySheetLook());
 }
 
-bool Game::DrawAndPresent(bool whole) {
-  const bool changed =
-      window_->NeedsWholeFrame() || whole ? Renderer::Draw() : Renderer::DrawIfChanged();
-  if (changed) window_->Present();
-  return changed;
-}
+bool Game::DrawAndPresent(bool whole) { return window_->DrawAndPresent(whole); }
 
 }  // namespace lumora

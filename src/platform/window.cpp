@@ -14,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/image/codecs.h"
 #include "engine/render/screen.h"
+#include "engine/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "platform/device.h"
@@ -73,7 +74,7 @@ std::string Lacking() {
 
 }  // namespace
 
-Window::Window(IVec2 size, Kind kind) {
+Window::Window(IVec2 size, Kind kind, const MakeBuffer& make_buffer) {
   const QuietErrors quiet;
   const bool offscreen = kind == Kind::Offscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -107,8 +108,9 @@ Window::Window(IVec2 size, Kind kind) {
     return lacking;
   };
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  auto way =
-      driver == "x11" || driver == "wayland" ? WindowBuffer::Way::Egl : WindowBuffer::Way::Other;
+  auto way = offscreen                                ? WindowBuffer::Way::Offscreen
+             : driver == "x11" || driver == "wayland" ? WindowBuffer::Way::Egl
+                                                      : WindowBuffer::Way::Other;
   std::string failure = open();
   if (!failure.empty() && driver == "x11") {
     // Without EGL the desktop's own way to OpenGL serves, though its window cannot keep the pixels.
@@ -126,9 +128,11 @@ Window::Window(IVec2 size, Kind kind) {
                        "); install a graphics driver such as libgl1-mesa-dri");
   }
 
-  buffer_ = std::make_unique<WindowBuffer>(window_, way);
+  buffer_ = make_buffer ? make_buffer(window_, way) : std::make_unique<WindowBuffer>(window_, way);
   Screen::SetWindowSize(buffer_->Size());
-  keeps_pixels_ = offscreen || buffer_->KeepPixels();
+  keeps_pixels_ = buffer_->KeepPixels();
+  Renderer::SetWindowKeepsPixels(keeps_pixels_);
+  Renderer::SetWindowCheck([this] { return FitsLayout(); });
   if (offscreen) return;
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 240);
@@ -144,12 +148,21 @@ void Window::PumpEvents() {
 }
 
 bool Window::NeedsWholeFrame() {
-  return std::exchange(needs_redraw_, false) || !buffer_->HoldsLastFrame();
+  if (std::exchange(needs_redraw_, false)) return true;
+  // A frame drawn aside is copied in whole, over whatever the buffer held.
+  if (!keeps_pixels_) return false;
+  // An age of 0 is a buffer of unknown pixels; more is one of a frame before the last.
+  const std::optional<int> age = buffer_->Age();
+  return age && *age != 1;
 }
 
 bool Window::FitsLayout() const { return buffer_->Size() == Screen::WindowSize(); }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+bool Window::DrawAndPresent(bool whole) {
+  const bool changed = NeedsWholeFrame() || whole ? Renderer::Draw() : Renderer::DrawIfChanged();
+  if (changed) SDL_GL_SwapWindow(window_);
+  return changed;
+}
 
 void Window::Minimise() { SDL_MinimizeWindow(window_); }
 
@@ -215,11 +228,13 @@ void Window::HandleMouseButton(int button, bool down) {
 }
 
 void Window::HandleWindowChange(int change) {
-  // The pointer and the focus come and go without touching what the window shows.
-  constexpr int kLeavingPixels[] = {SDL_WINDOWEVENT_ENTER,        SDL_WINDOWEVENT_LEAVE,
+  // The pointer and the focus come and go, and the window moves, without touching what it shows.
+  // What comes into view as it moves is exposed.
+  constexpr int kKeepingPixels[] = {SDL_WINDOWEVENT_ENTER,        SDL_WINDOWEVENT_LEAVE,
                                     SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST,
-                                    SDL_WINDOWEVENT_TAKE_FOCUS,   SDL_WINDOWEVENT_HIT_TEST};
-  if (std::ranges::find(kLeavingPixels, change) == std::end(kLeavingPixels)) needs_redraw_ = true;
+                                    SDL_WINDOWEVENT_TAKE_FOCUS,   SDL_WINDOWEVENT_HIT_TEST,
+                                    SDL_WINDOWEVENT_MOVED};
+  if (std::ranges::find(kKeepingPixels, change) == std::end(kKeepingPixels)) needs_redraw_ = true;
   if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
     // The release of whatever is held now goes to another window.
     held_button_ = 0;

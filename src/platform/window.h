@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -21,8 +22,12 @@ class StartupError : public std::runtime_error {
 class Window {
  public:
   enum class Kind { Desktop, Offscreen };
+  // Makes what the window asks the driver about its buffer, once the context is current. Tests
+  // answer for drivers that they cannot reach.
+  using MakeBuffer = std::function<std::unique_ptr<WindowBuffer>(SDL_Window*, WindowBuffer::Way)>;
 
-  Window(IVec2 size, Kind kind);
+  // Tells the renderer how to draw into it.
+  Window(IVec2 size, Kind kind, const MakeBuffer& make_buffer = {});
   Window(const Window&) = delete;
   ~Window();
 
@@ -33,13 +38,9 @@ class Window {
   // size only after the window system, whose driver takes it at the first draw of a frame and
   // hands over a new buffer that holds nothing of the last frame.
   bool FitsLayout() const;
-  // True when the frame must be drawn whole: once after the window lost what was drawn in it,
-  // and whenever the driver tells that the buffer does not hold the last frame shown.
-  bool NeedsWholeFrame();
-  void Present();
+  // Draws what changed, or all of the frame, and presents it. Tells whether the window changed.
+  bool DrawAndPresent(bool whole = false);
   void Minimise();
-  // Whether what was drawn is still there after it was presented.
-  bool keeps_pixels() const { return keeps_pixels_; }
 
   // The player closed the window, or the process was told to end.
   bool wants_to_close() const { return wants_to_close_; }
@@ -52,6 +53,10 @@ class Window {
   void HandleMouseButton(int button, bool down);
   void HandleWindowChange(int change);
   Vec2 ScreenPoint(Vec2 window_units) const;
+  // True when the frame must be drawn whole: once after the window lost what was drawn in it,
+  // and where frames mend in place, whenever the driver tells that the buffer does not hold the
+  // last frame shown.
+  bool NeedsWholeFrame();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -62,8 +67,8 @@ class Window {
   bool wants_to_close_ = false;
   bool minimised_ = false;
   bool needs_redraw_ = true;
-  // Offscreen there is one buffer, which presenting leaves as it was; a window on screen keeps its
-  // pixels where EGL agrees to.
+  // Whether what was drawn is still there after it was presented, so that frames mend in place.
+  // Otherwise they are drawn into an image of their own, which is copied in whole.
   bool keeps_pixels_ = false;
 };
 

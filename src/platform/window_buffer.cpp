@@ -74,14 +74,16 @@ IVec2 WindowBuffer::Size() const {
   return size;
 }
 
-bool WindowBuffer::HoldsLastFrame() const {
-  if (!tells_age_) return true;
+std::optional<int> WindowBuffer::Age() const {
+  if (!tells_age_) return {};
   EGLint age = 0;
-  // An age of 0 is a buffer of unknown pixels; more is one of a frame before the last.
-  return As<EglQuerySurface>(query_)(display_, surface_, EGL_BUFFER_AGE_EXT, &age) && age == 1;
+  // A driver that cannot say now tells nothing of the pixels.
+  return As<EglQuerySurface>(query_)(display_, surface_, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
 }
 
 bool WindowBuffer::KeepPixels() const {
+  // There is one buffer, which presenting leaves as it was.
+  if (way_ == Way::Offscreen) return true;
   if (way_ != Way::Egl) return false;
   const auto set = Find<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint)>("eglSurfaceAttrib");
   if (!set || display_ == EGL_NO_DISPLAY || surface_ == EGL_NO_SURFACE) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 struct SDL_Window;
@@ -12,18 +14,20 @@ namespace lumora {
 class WindowBuffer {
  public:
   // How SDL reaches OpenGL.
-  enum class Way { Egl, Glx, Other };
+  enum class Way { Egl, Glx, Offscreen, Other };
 
   // For the window's current context.
   WindowBuffer(SDL_Window* window, Way way);
+  virtual ~WindowBuffer() = default;
 
-  // Asks the window system, which answers for every way but `Other`.
+  // Asks the window system, which answers for every way but `Offscreen` and `Other`.
   IVec2 Size() const;
-  // False where the driver tells that the buffer does not hold the frame presented last.
-  bool HoldsLastFrame() const;
+  // How many frames ago what the buffer holds was presented, 0 for pixels unknown, or nothing
+  // where the driver does not tell.
+  virtual std::optional<int> Age() const;
   // Asks that what was drawn be kept after it is presented, so that a frame can mend in place
-  // only what changed. Tells whether it will be. Only through EGL.
-  bool KeepPixels() const;
+  // only what changed. Tells whether it will be: always offscreen, in a window only through EGL.
+  virtual bool KeepPixels() const;
 
  private:
   SDL_Window* window_;

@@ -231,6 +231,33 @@ TEST_F(DrawingTest, ACameraDrawsItsLayersFarToNearWhereItsRaysPoint) {
   EXPECT_EQ(image.At(10, 10), kWhite.To32());
 }
 
+// A frame left undrawn because the window took a new size draws nothing, targets neither.
+TEST_F(DrawingTest, ATargetThatChangedInAFrameLeftUndrawnIsDrawnInTheNext) {
+  Node& quad = Scene().AddChild("quad");
+  quad.size_delta = {4, 4};
+  RawImage& look = quad.Add<RawImage>();
+  look.texture = Texture::Make(Image(1, 1, kWhite.To32()));
+  look.color = kRed;
+  Camera& camera = Scene().AddChild("camera").Add<Camera>();
+  camera.culling_mask = LayerMask(0);
+  camera.target = std::make_shared<RenderTarget>(IVec2(8, 8));
+  const Ui canvas = Scene().AddChild("Canvas");
+  canvas.Add<Canvas>();
+  canvas.Picture(camera.target->texture());
+
+  bool fits = true;
+  Renderer::SetWindowCheck([&] { return fits; });
+  ASSERT_TRUE(Renderer::DrawIfChanged());
+  look.color = kBlue;
+  fits = false;
+  EXPECT_FALSE(Renderer::DrawIfChanged());
+  EXPECT_EQ(Renderer::RedrawnShare(), 0) << "a frame left undrawn";
+  fits = true;
+  for (int frame = 0; frame < 2; ++frame) Renderer::DrawIfChanged();
+  EXPECT_EQ(camera.target->ReadPixels().At(4, 4), kBlue.To32());
+  EXPECT_EQ(Renderer::ShownWindow().At(135, 240), kBlue.To32());
+}
+
 TEST_F(DrawingTest, AFadedButtonShowsItsShadowWithoutASeam) {
   const Ui canvas = Scene().AddChild("Canvas");
   canvas.Add<Canvas>();

@@ -61,6 +61,11 @@ class RealWindowTest : public GameTest {
     EXPECT_TRUE(laid_out == IVec2(shown.width, shown.height))
         << "a frame laid out for " << laid_out.x << "x" << laid_out.y << " in a window of "
         << shown.width << "x" << shown.height;
+    if (whole.width != shown.width || whole.height != shown.height) {
+      ADD_FAILURE() << "the window of " << shown.width << "x" << shown.height << " became "
+                    << whole.width << "x" << whole.height << " as it was drawn whole";
+      return int(shown.pixels.size());
+    }
     int wrong = 0;
     for (size_t i = 0; i < shown.pixels.size(); ++i) wrong += shown.pixels[i] != whole.pixels[i];
     return wrong;
@@ -103,6 +108,10 @@ TEST_F(RealWindowTest, ShowsWhatAWholeRedrawShowsWhileResizedCoveredAndHidden) {
     game().Wait(3);
     for (int frame = 0; frame < 20; ++frame) WrongPixelsOfNextFrame();
     ASSERT_FALSE(game().PresentFrame()) << "the library stands still";
+    // Moving takes the pixels along.
+    display_->Move({30, 20});
+    EXPECT_EQ(WrongPixelsOfNextFrame(), 0) << "moved";
+    display_->Move({0, 0});
     // What lies under the cover is its own.
     display_->Cover(true);
     WrongPixelsOfNextFrame();
@@ -115,15 +124,19 @@ TEST_F(RealWindowTest, ShowsWhatAWholeRedrawShowsWhileResizedCoveredAndHidden) {
   }
 }
 
-TEST_F(RealWindowTest, MendsTheFrameWhenThePointerOrTheFocusComeAndGo) {
+TEST_F(RealWindowTest, MendsTheFrameWhenThePointerOrTheFocusComeAndGoOrTheWindowMoves) {
   OpenMap();
   display_->Point(false);
   display_->Focus(false);
+  // Keeping the still part of the map aside takes a whole frame.
+  for (int frame = 0; frame < 20; ++frame) game().PresentFrame();
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"the pointer comes in", [&] { display_->Point(true); }},
       {"the pointer leaves", [&] { display_->Point(false); }},
       {"the window takes the keyboard", [&] { display_->Focus(true); }},
       {"the window loses it", [&] { display_->Focus(false); }},
+      {"the window moves", [&] { display_->Move(IVec2(30, 20)); }},
+      {"and back", [&] { display_->Move(IVec2(0)); }},
   };
   for (const auto& [what, happen] : cases) {
     game().PumpEvents();

@@ -41,6 +41,11 @@ void DisplayClient::Resize(IVec2 size) {
   Sync();
 }
 
+void DisplayClient::Move(IVec2 corner) {
+  XMoveWindow(x_->own, x_->window, corner.x, corner.y);
+  Sync();
+}
+
 void DisplayClient::Cover(bool covered) {
   if (!x_->cover) {
     XWindowAttributes game;

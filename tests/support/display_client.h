@@ -16,6 +16,8 @@ class DisplayClient {
   ~DisplayClient();
 
   void Resize(IVec2 size);
+  // Puts the window's top left corner there on the screen.
+  void Move(IVec2 corner);
   // Lays a window of its own over the game's window, or takes it away.
   void Cover(bool covered);
   // What a minimise and a restore come to on a display without a window manager.

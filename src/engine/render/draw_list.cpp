@@ -177,7 +177,7 @@ bool DrawList::KeepChangedTargets() {
       for (const Footprint& footprint : Footprints(batch)) look->second.Add(footprint.look);
     }
   }
-  bool any = false;
+  target_looks_.clear();
   for (auto& [target, look] : looks) {
     Texture& texture = *target->texture();
     const bool holds_it =
@@ -188,11 +188,9 @@ bool DrawList::KeepChangedTargets() {
       continue;
     }
     texture.MarkRedrawn();
-    target->frame_look = look.value();
-    target->frame_revision = texture.revision();
-    any = true;
+    target_looks_.emplace_back(target, look.value());
   }
-  return any;
+  return !target_looks_.empty();
 }
 
 std::vector<Footprint> DrawList::WindowFootprints() const {
@@ -244,6 +242,11 @@ void DrawList::ExecuteTargets() {
     filled.pass.target->BeginDrawing();
     Execute(filled, loose_quads, everywhere, {0, SIZE_MAX});
     filled.pass.target->EndDrawing();
+  }
+  // Only now do they hold what this frame draws in them.
+  for (const auto& [target, look] : target_looks_) {
+    target->frame_look = look;
+    target->frame_revision = target->texture()->revision();
   }
 }
 

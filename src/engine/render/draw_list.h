@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/damage.h"
 #include "engine/render/material.h"
@@ -49,7 +50,8 @@ class DrawList {
   bool CoverScreen(const Quad& quad, const Rect& clip);
 
   // Leaves out the passes into targets that hold what they would draw again, and tells whether
-  // any target is left to draw. Those that are left show a new revision from now on.
+  // any target is left to draw. Those that are left show a new revision from now on, and are
+  // taken to hold what they draw once ExecuteTargets has drawn them.
   bool KeepChangedTargets();
   // What the window's passes draw, thing by thing in the order of drawing.
   std::vector<Footprint> WindowFootprints() const;
@@ -91,6 +93,8 @@ class DrawList {
   std::vector<Rect> quad_bounds_;
   std::vector<Rect> quad_hides_;
   std::vector<Rect> quad_clear_;
+  // The targets left to draw, with what they are to hold.
+  std::vector<std::pair<RenderTarget*, uint64_t>> target_looks_;
   // Tells lists apart, for the one mesh that holds the loose quads of one of them at a time.
   uint64_t serial_;
 };
