@@ -103,13 +103,17 @@ void SavedWorksList::Store(ISavedWorkData& work) {
   if (work.Id.empty()) work.Id = UnusedSaveId();
   if (work.FileName.empty()) work.FileName = work.ImageInfo.Id;
 
+  bool written;
   if (const auto* work_3d = dynamic_cast<const SavedWorkData3D*>(&work)) {
-    Serializer::SaveToFile(work.FullFileName(), *work_3d);
+    written = Serializer::SaveToFile(work.FullFileName(), *work_3d);
   } else {
-    Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
+    written = Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
     work.InitHistory();
-    work.History2()->Save();
+    // Its steps wait for a file that holds the cells they colour.
+    if (written) work.History2()->Save();
   }
+  if (!written && !is_failing_) OnWorkNotSaved();
+  is_failing_ = !written;
   completed_.erase(work.Id);
   Stamp(work);
   Save();

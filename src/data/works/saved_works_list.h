@@ -6,6 +6,7 @@
 #include "data/records/photo_info.h"
 #include "data/works/saved_work_data.h"
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 
 namespace lumora {
 
@@ -38,6 +39,10 @@ struct PictureSaves {
 class SavedWorksList {
  public:
   static constexpr char Ext[] = ".dat";
+
+  // A work's file could not be written, for the first time since one last was. Its earlier file
+  // stands, and the next save writes the work as it is then.
+  Event<> OnWorkNotSaved;
 
   // Loads the index and adds the save files that it lacks. Needs GamePathsConfig::Init.
   void Init();
@@ -85,6 +90,7 @@ class SavedWorksList {
 
   // Of the works whose files were read.
   std::unordered_map<std::string, bool> completed_;
+  bool is_failing_ = false;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;
