@@ -34,6 +34,14 @@ struct PictureSaves {
   std::vector<SavedWorkInfo> saves;
 };
 
+enum class WorkState {
+  Missing,
+  // Its file is there but cannot be read.
+  Damaged,
+  InProgress,
+  Completed,
+};
+
 // The one entry to the player's saved works and to the lists of the pictures they own. A write that
 // fails is logged, and the change stays in memory.
 class SavedWorksList {
@@ -64,9 +72,11 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
-  // Nothing when its file is missing or unreadable. Reads the file until it has been read once,
-  // and again after each save: only one copy of the game writes the folder.
-  std::optional<bool> IsCompleted(const std::string& saveId);
+  // Reads the file until it has been read once, and again after each save: only one copy of the
+  // game writes the folder.
+  WorkState StateOf(const std::string& saveId);
+  // The picture of a save, as the index knows it, also when its file cannot be read.
+  std::optional<std::string> ImageIdOf(const std::string& saveId) const;
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
   // Each call reads its file again.
