@@ -109,6 +109,7 @@ Routine GameManager::StartUp() {
 
   DataManager::Instance().Init();
   m_savedWorksList.emplace().Init();
+  m_savedWorksList->OnWorkNotSaved.Add(this, [this] { StartRoutine(TellWorkNotSaved()); });
   LocalizationManager::Instance().Init(localization);
   GameData::CheckSessionEvents();
 
@@ -138,6 +139,13 @@ Routine GameManager::OpenMenu(MainMenuPage page, std::string message) {
   PopupManager& popups = PopupManager::Instance();
   popups.OpenMainMenu().Init(page);
   if (!message.empty()) popups.ShowMessage(message);
+}
+
+// A frame later, in the scene that a save for leaving is followed by, since the scene left takes
+// its message panel with it.
+Routine GameManager::TellWorkNotSaved() {
+  co_await NextFrame();
+  if (PopupManager* popups = PopupManager::Existing()) popups->ShowMessage(kWorkNotSaved);
 }
 
 void GameManager::OpenPicture(const ImageInfo& imageInfo, ImageOpenType,

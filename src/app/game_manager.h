@@ -20,6 +20,8 @@ class GameManager : public Singleton<GameManager> {
  public:
   // What the player is told when a picture does not open.
   static constexpr char kPictureNotOpened[] = "The picture could not be opened";
+  // And when their colouring could not be saved.
+  static constexpr char kWorkNotSaved[] = "Your work could not be saved";
 
   // Back to the menu, on that page, where `message` is shown unless it is empty.
   void StartGame(MainMenuPage page, std::string message = {});
@@ -72,6 +74,7 @@ class GameManager : public Singleton<GameManager> {
   Routine FillLoadingBar();
   void ShowLoading(float percent);
   Routine OpenMenu(MainMenuPage page, std::string message);
+  Routine TellWorkNotSaved();
   void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                    std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);
   Routine OpenPicture2D(ImageInfo imageInfo, std::shared_ptr<ISavedWorkData> savedWorkData);

@@ -24,10 +24,20 @@ void Check(const std::error_code& error, const std::string& path) {
   if (error) throw FileError(path + ": " + error.message());
 }
 
+int Open(const std::string& path, int flags) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  if (descriptor >= 0 || errno != ENOENT || !(flags & O_CREAT)) return descriptor;
+  // Its folder has gone since the start, or could not be made then.
+  std::error_code error;
+  fs::create_directories(fs::path(path).parent_path(), error);
+  if (!error) return open(path.c_str(), flags | O_CLOEXEC, 0666);
+  errno = error.value();
+  return -1;
+}
+
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags)
-      : path_(path), descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+  OpenFile(const std::string& path, int flags) : path_(path), descriptor_(Open(path, flags)) {
     Check(descriptor_ >= 0, path_);
   }
   OpenFile(const OpenFile&) = delete;

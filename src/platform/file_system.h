@@ -32,7 +32,8 @@ class FileSystem {
   virtual Bytes Read(const std::string& path) = 0;
   // In local time.
   virtual DateTime LastWriteTime(const std::string& path) = 0;
-  // Replaces the whole file, or after a failure leaves its earlier content standing.
+  // Replaces the whole file, or after a failure leaves its earlier content standing. This and
+  // Append make the file's folder when it is missing.
   virtual void Write(const std::string& path, ByteView content) = 0;
   // Adds to the end of a file, making it if need be. What was added survives a kill of the
   // process; after Sync it also survives a power cut.

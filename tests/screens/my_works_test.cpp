@@ -47,7 +47,7 @@ class MyWorksTest : public GameTest {
   }
 };
 
-TEST_F(MyWorksTest, ListsReadableWorksNewestFirstAndContinuesThem) {
+TEST_F(MyWorksTest, ListsWorksNewestFirstAndContinuesThem) {
   Start();
   Press("MyWorkButtonClick");
   EXPECT_TRUE(game().Look().Shows("Nothing in progress"));
@@ -58,7 +58,7 @@ TEST_F(MyWorksTest, ListsReadableWorksNewestFirstAndContinuesThem) {
   WriteText(saves.GetPathToSave(saves.LastSaveOfImageId("tulip").value()), "damaged");
 
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), ElementsAre("fox", "strawberry"));
+  EXPECT_THAT(WorksInView(), ElementsAre("tulip", "fox", "strawberry"));
   EXPECT_TRUE(ButtonsNamed("work:fox")[0]->node().Get<PictureTile>()->Loaded());
   Press("SelectListComplete");
   EXPECT_THAT(WorksInView(), IsEmpty());
@@ -73,7 +73,7 @@ TEST_F(MyWorksTest, ListsReadableWorksNewestFirstAndContinuesThem) {
   Press("ReturnToMenu");
   AwaitPopup("mainMenu_worksTab");
   game().Wait(0.3f);
-  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+  EXPECT_THAT(WorksInView(), ElementsAre("tulip", "fox"));
   Press("SelectListComplete");
   EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
 }
@@ -91,6 +91,38 @@ TEST_F(MyWorksTest, AWorkWhoseFileWasAwayIsListedOnceItIsBack) {
   Press("LibraryButtonClick");
   Press("MyWorkButtonClick");
   EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+}
+
+// It stays there, so that the player knows of it, as does its file; the library begins anew.
+TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
+  Start();
+  Begin("fox", 3);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
+  std::filesystem::resize_file(path, 600);
+  const std::string damaged = ReadText(path);
+  Start();
+
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+  EXPECT_TRUE(game().Look().Shows("Not available"));
+  game().Tap("work:fox");
+  game().Wait(0.5f);
+  EXPECT_TRUE(game().Look().Shows(GameManager::kPictureNotOpened));
+  EXPECT_TRUE(game().Look().HasPopup("mainMenu_worksTab"));
+
+  Press("LibraryButtonClick");
+  const int left = Begin("fox", 1);
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(WorksInView(), ElementsAre("fox", "fox"));
+  const auto tiles = ButtonsNamed("work:fox");
+  EXPECT_TRUE(tiles[0]->node().Get<PictureTile>()->Loaded());
+  EXPECT_FALSE(tiles[1]->node().Get<PictureTile>()->Loaded());
+  EXPECT_TRUE(game().Look().Shows("Not available"));
+  game().Tap(PointReaching(*tiles[0]).value());
+  AwaitPicture(game());
+  EXPECT_EQ(CellsLeft(), left);
+  EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
 }
 
 TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {

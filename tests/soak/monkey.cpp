@@ -26,6 +26,8 @@ constexpr IVec2 kWindows[] = {{540, 960}, {576, 768}, {432, 960}, {800, 600}};
 // The frames of one event in this many are drawn, as the game's window draws each of its own:
 // they cost more than all the rest.
 constexpr int kOneInDrawn = 10;
+// A disk that fails does so for at most this many events, and then works again.
+constexpr int kMostFailingEvents = 200;
 
 // A way from the library to a place that chance alone seldom reaches. A step is a control, a kind
 // of control, or one of the words that Take knows.
@@ -117,6 +119,11 @@ void Monkey::Act() {
   if (diary_.size() == kDiaryLength) diary_.pop_front();
   diary_.push_back(fmt::format("frame {} in {} {}: {}{}", Time::Frame(), sight_.scene,
                                sight_.popups, habit.name, drawing_ ? ", drawn" : ""));
+  // From now on what is left must be saved again, also what was coloured while the disk failed.
+  if (failing_events_ > 0 && --failing_events_ == 0) {
+    Note("on a disk that works again");
+    watchdog_.SetDiskSound(true);
+  }
   (this->*habit.act)();
   Observe();
 }
@@ -248,6 +255,12 @@ void Monkey::ReturnToLibrary() {
     game_->Wait(0.5f);
     Observe();
     if (IsLibrary(sight_)) return;
+    // A message covers the top of the screen until its time is up.
+    if (const Control* message = FindAny(sight_, {"CloseMessage"})) {
+      Note(message->name);
+      game_->Tap(message->point);
+      continue;
+    }
     const Control* way_out =
         FindAny(sight_, {"CloseAd", "CloseSheet", "NoThanks", "Claim", "ClosePopup", "Back",
                          "HideSetting", "CloseButtonClick", "Close", "FastClose",
@@ -361,7 +374,8 @@ void Monkey::Restart() {
   options_.seed = random_();
   options_.size = kWindows[Below(std::size(kWindows))];
   options_.offline = OneIn(8);
-  watchdog_.SetDiskSound(!OneIn(8));
+  failing_events_ = OneIn(8) ? 1 + Below(kMostFailingEvents) : 0;
+  watchdog_.SetDiskSound(failing_events_ == 0);
   // A window that keeps its pixels from one frame to the next, or one drawn through an image.
   const bool keeps_pixels = OneIn(2);
   Note(fmt::format("at {}x{}{}{}", options_.size.x, options_.size.y,
@@ -373,7 +387,7 @@ void Monkey::Restart() {
     if (OneIn(2)) GameData::Gem = OneIn(2) ? Below(30) : Below(3000);
     if (OneIn(2)) GameData::CurrentStepEventMap1 = Below(kEventPictures + 2);
     if (!watchdog_.is_disk_sound()) {
-      Provide<FileSystem, FaultyFileSystem>([this] { return OneIn(10); });
+      Provide<FileSystem, FaultyFileSystem>([this] { return failing_events_ > 0 && OneIn(10); });
     }
   });
   game_->DrawEachFrameWith([this] {

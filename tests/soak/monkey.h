@@ -77,6 +77,8 @@ class Monkey {
   // Whether the frames of this event are drawn.
   bool drawing_ = false;
   Sight sight_;
+  // How many more events the disk fails for.
+  int failing_events_ = 0;
   std::set<std::string> seen_;
   // By screen and kind of control.
   std::map<std::string, int> taps_;

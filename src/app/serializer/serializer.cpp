@@ -29,8 +29,8 @@ void Serializer::SetNormalAttributesForFile(const std::string& fileName) {
   if (files.Exists(fileName)) files.ClearReadOnly(fileName);
 }
 
-void Serializer::SaveBinary(const std::string& fileName, StoredSource record) {
-  Attempt(fileName, [&](FileSystem& files) {
+bool Serializer::SaveBinary(const std::string& fileName, StoredSource record) {
+  return Attempt(fileName, [&](FileSystem& files) {
     SetNormalAttributesForFile(fileName);
     files.Write(fileName, nrbf::Write(record));
   });

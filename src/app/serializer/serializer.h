@@ -13,12 +13,13 @@ namespace lumora {
 // source files only; a record describes itself without it (see stored_type_of.h).
 //
 // The file operations log their failures: a failed load gives nothing, and after a failed save the
-// file's earlier content stands. The stream operations throw a SerializationError.
+// file's earlier content stands. A save tells whether it wrote the file. The stream operations
+// throw a SerializationError.
 class Serializer {
  public:
   template <class T>
-  static void SaveToFile(const std::string& fileName, const T& serializableObject) {
-    SaveBinary(fileName, {StoredTypeOf<T>(), &serializableObject});
+  static bool SaveToFile(const std::string& fileName, const T& serializableObject) {
+    return SaveBinary(fileName, {StoredTypeOf<T>(), &serializableObject});
   }
 
   template <class T>
@@ -74,7 +75,7 @@ class Serializer {
     return {StoredTypeOf<T>(), &record};
   }
 
-  static void SaveBinary(const std::string& fileName, StoredSource record);
+  static bool SaveBinary(const std::string& fileName, StoredSource record);
   static std::optional<size_t> LoadBinary(const std::string& fileName,
                                           std::span<const StoredTarget> choices);
   static void ReadBinary(ByteView stream, StoredTarget record);

@@ -103,13 +103,17 @@ void SavedWorksList::Store(ISavedWorkData& work) {
   if (work.Id.empty()) work.Id = UnusedSaveId();
   if (work.FileName.empty()) work.FileName = work.ImageInfo.Id;
 
+  bool written;
   if (const auto* work_3d = dynamic_cast<const SavedWorkData3D*>(&work)) {
-    Serializer::SaveToFile(work.FullFileName(), *work_3d);
+    written = Serializer::SaveToFile(work.FullFileName(), *work_3d);
   } else {
-    Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
+    written = Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
     work.InitHistory();
-    work.History2()->Save();
+    // Its steps wait for a file that holds the cells they colour.
+    if (written) work.History2()->Save();
   }
+  if (!written && !is_failing_) OnWorkNotSaved();
+  is_failing_ = !written;
   completed_.erase(work.Id);
   Stamp(work);
   Save();
@@ -147,12 +151,26 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
   return ids;
 }
 
-std::optional<bool> SavedWorksList::IsCompleted(const std::string& saveId) {
-  const auto known = completed_.find(saveId);
-  if (known != completed_.end()) return known->second;
-  const auto work = LoadById(saveId);
-  if (!work) return std::nullopt;
-  return completed_[saveId] = work->Completed;
+WorkState SavedWorksList::StateOf(const std::string& saveId) {
+  auto known = completed_.find(saveId);
+  if (known == completed_.end()) {
+    const auto work = LoadById(saveId);
+    if (!work) {
+      const bool is_there = Service<FileSystem>().Exists(GetPathToSave(saveId));
+      return is_there ? WorkState::Damaged : WorkState::Missing;
+    }
+    known = completed_.emplace(saveId, work->Completed).first;
+  }
+  return known->second ? WorkState::Completed : WorkState::InProgress;
+}
+
+std::optional<std::string> SavedWorksList::ImageIdOf(const std::string& saveId) const {
+  for (const PictureSaves& picture : m_dict) {
+    for (const SavedWorkInfo& save : picture.saves) {
+      if (save.Id == saveId) return picture.image_id;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& imageId) const {

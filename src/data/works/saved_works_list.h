@@ -6,6 +6,7 @@
 #include "data/records/photo_info.h"
 #include "data/works/saved_work_data.h"
 #include "engine/core/date_time.h"
+#include "engine/core/event.h"
 
 namespace lumora {
 
@@ -33,11 +34,23 @@ struct PictureSaves {
   std::vector<SavedWorkInfo> saves;
 };
 
+enum class WorkState {
+  Missing,
+  // Its file is there but cannot be read.
+  Damaged,
+  InProgress,
+  Completed,
+};
+
 // The one entry to the player's saved works and to the lists of the pictures they own. A write that
 // fails is logged, and the change stays in memory.
 class SavedWorksList {
  public:
   static constexpr char Ext[] = ".dat";
+
+  // A work's file could not be written, for the first time since one last was. Its earlier file
+  // stands, and the next save writes the work as it is then.
+  Event<> OnWorkNotSaved;
 
   // Loads the index and adds the save files that it lacks. Needs GamePathsConfig::Init.
   void Init();
@@ -59,9 +72,11 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
-  // Nothing when its file is missing or unreadable. Reads the file until it has been read once,
-  // and again after each save: only one copy of the game writes the folder.
-  std::optional<bool> IsCompleted(const std::string& saveId);
+  // Reads the file until it has been read once, and again after each save: only one copy of the
+  // game writes the folder.
+  WorkState StateOf(const std::string& saveId);
+  // The picture of a save, as the index knows it, also when its file cannot be read.
+  std::optional<std::string> ImageIdOf(const std::string& saveId) const;
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
   // Each call reads its file again.
@@ -85,6 +100,7 @@ class SavedWorksList {
 
   // Of the works whose files were read.
   std::unordered_map<std::string, bool> completed_;
+  bool is_failing_ = false;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;

@@ -5,6 +5,7 @@
 #include "ads/analytics/picture_analytics.h"
 #include "app/sound/sound_manager.h"
 #include "data/content/data_manager.h"
+#include "screens/framework/popup_manager.h"
 #include "screens/tiles/picture_opening.h"
 #include "screens/works/my_work_preview.h"
 
@@ -72,7 +73,11 @@ void MyWorkPopup::Reinit() {
   SavedWorksList& saves = GameManager::Instance().SavedWorksList();
   for (std::string& id : saves.GetSaves()) {
     if (!seen.insert(id).second) continue;
-    if (saves.IsCompleted(id) == isSelected_Complete) m_saveIds.push_back(std::move(id));
+    const WorkState state = saves.StateOf(id);
+    // A damaged work stays in sight among those in progress, so that the player knows of it.
+    const bool listed =
+        state != WorkState::Missing && (state == WorkState::Completed) == isSelected_Complete;
+    if (listed) m_saveIds.push_back(std::move(id));
   }
   m_grid->Fill(int(m_saveIds.size()), {this, &MyWorkPopup::Bind});
 }
@@ -89,9 +94,14 @@ std::shared_ptr<ISavedWorkData> MyWorkPopup::BeginOpening(const std::string& sav
   if (m_lock) return nullptr;
   auto work = SavedWorksList::LoadById(saveId);
   m_lock = work != nullptr;
-  // Its file has gone since the list was made.
-  if (!work) Init();
-  return work;
+  if (work) return work;
+  if (GameManager::Instance().SavedWorksList().StateOf(saveId) == WorkState::Damaged) {
+    PopupManager::Instance().ShowMessage(GameManager::kPictureNotOpened);
+  } else {
+    // Its file has gone since the list was made.
+    Init();
+  }
+  return nullptr;
 }
 
 }  // namespace lumora

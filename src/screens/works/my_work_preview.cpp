@@ -1,5 +1,6 @@
 #include "screens/works/my_work_preview.h"
 
+#include "app/game_manager.h"
 #include "app/sound/sound_manager.h"
 #include "data/content/data_manager.h"
 #include "screens/tiles/picture_opening.h"
@@ -8,7 +9,10 @@ namespace lumora {
 
 void MyWorkPreview::Init(const std::string& saveId) {
   m_swd = SavedWorksList::LoadById(saveId);
-  const ImageInfo picture = m_swd ? m_swd->ImageInfo : ImageInfo();
+  // Of a work that cannot be read, only the index knows the picture.
+  const ImageInfo picture =
+      m_swd ? m_swd->ImageInfo
+            : ImageInfo(GameManager::Instance().SavedWorksList().ImageIdOf(saveId).value_or(""));
   Rebind("work:" + picture.Id, picture);
   m_completedMark->SetActive(m_swd && m_swd->Completed);
 }
@@ -19,7 +23,8 @@ void MyWorkPreview::DrawButtonClick() {
 }
 
 void MyWorkPreview::RequestPicture() {
-  if (!m_swd) return;
+  // Shown as a picture that cannot be had.
+  if (!m_swd) return OnPicture(false, nullptr);
   const ImageInfo& picture = m_swd->ImageInfo;
   if (picture.TypeImage == TypeImage::Image) {
     RequestPreview(picture, /*has_work=*/true, Answer());
