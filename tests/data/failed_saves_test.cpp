@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "app/game_manager.h"
@@ -19,6 +20,19 @@ class NoSavesFolder : public DiskFileSystem {
     if (path.ends_with("/Worked/")) throw FileError(path + ": Input/output error");
     DiskFileSystem::CreateFolder(path);
   }
+};
+
+// A disk so full that a whole file no longer fits, though a line added to one still does.
+class FullDisk : public DiskFileSystem {
+ public:
+  explicit FullDisk(const bool& full) : full_(full) {}
+  void Write(const std::string& path, ByteView content) override {
+    if (full_) throw FileError(path + ": No space left on device");
+    DiskFileSystem::Write(path, content);
+  }
+
+ private:
+  const bool& full_;
 };
 
 class FailedSavesTest : public PlainGameTest {
@@ -106,6 +120,23 @@ TEST_F(FailedSavesTest, APlayerIsToldOnceThatTheirWorkWasNotSaved) {
 
   failing_ = false;
   ExpectWorksAfterRestart({{WorkId(), 5}});
+}
+
+// The history holds only the steps of cells that a save file holds, also when the save for leaving
+// fails.
+TEST_F(FailedSavesTest, AHistoryGainsNoStepThatNoSaveHolds) {
+  Start(Player::Settled, [this] { Provide<FileSystem, FullDisk>(failing_); });
+  Open();
+  ColourAndPause(2);
+  failing_ = true;
+  ColourCells(game(), 1);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  EXPECT_TRUE(game().WaitUntil([this] { return IsTold(); }, 1));
+  failing_ = false;
+  const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
+  EXPECT_EQ(std::ranges::count(history, '\n'), 2) << history;
+  ExpectWorksAfterRestart({{WorkId(), 2}});
 }
 
 }  // namespace

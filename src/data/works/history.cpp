@@ -82,7 +82,7 @@ void History::AddStep(HistoryStep historyStep) {
 }
 
 void History::Save() {
-  if (file_name_.empty() || unsaved_lines_.empty()) return;
+  if (waiting_ || file_name_.empty() || unsaved_lines_.empty()) return;
   FileSystem& files = Service<FileSystem>();
   const std::string text = (last_line_may_be_torn_ ? "\n" : "") + unsaved_lines_;
   try {

@@ -50,8 +50,12 @@ class History {
   void Init(std::string fileName);
   // The step reaches the file with the next Save or Close.
   void AddStep(HistoryStep historyStep);
+  // Neither writes while the steps wait.
   void Save();
   void Close() { Save(); }
+  // While the save file could not be written, the steps wait in memory for one that holds the
+  // cells they colour.
+  void SetWaiting(bool waiting) { waiting_ = waiting; }
   // Only in memory.
   void Shuffle();
 
@@ -61,6 +65,7 @@ class History {
   std::string file_name_;
   std::string unsaved_lines_;
   bool last_line_may_be_torn_ = false;
+  bool waiting_ = false;
 };
 
 }  // namespace lumora

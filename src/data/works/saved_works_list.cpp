@@ -109,8 +109,8 @@ void SavedWorksList::Store(ISavedWorkData& work) {
   } else {
     written = Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
     work.InitHistory();
-    // Its steps wait for a file that holds the cells they colour.
-    if (written) work.History2()->Save();
+    work.History2()->SetWaiting(!written);
+    work.History2()->Save();
   }
   if (!written && !is_failing_) OnWorkNotSaved();
   is_failing_ = !written;
