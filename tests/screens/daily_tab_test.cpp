@@ -42,6 +42,16 @@ class DailyTabTest : public GameTest {
     ASSERT_TRUE(game().WaitUntil([&] { return Tile(control).Loaded(); }));
   }
 
+  // Opens the tab and today's picture from it, and gives the control of today's tile.
+  std::string OpenToday() {
+    OpenTab();
+    std::string today = InView("picture:").at(0);
+    AwaitLoaded(today);
+    game().Tap(today);
+    AwaitPicture(game());
+    return today;
+  }
+
   // The tile has stopped waiting and shows that its picture cannot be had.
   bool ShowsUnavailable(const std::string& control) {
     AwaitControl(control);
@@ -78,11 +88,7 @@ TEST_F(DailyTabTest, ShowsTheMonthSoFarAndAllOfTheOneBeforeButNoDecemberInJanuar
 }
 
 TEST_F(DailyTabTest, APictureOpensShowsItsProgressAndContinuesWithoutANetwork) {
-  OpenTab();
-  const std::string today = InView("picture:").at(0);
-  AwaitLoaded(today);
-  game().Tap(today);
-  AwaitPicture(game());
+  const std::string today = OpenToday();
   ColourCells(game(), 4);
   const auto left = ColorsPanel::Instance().CellsLeft();
   game().Back();
@@ -225,11 +231,7 @@ TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComes
 }
 
 TEST_F(DailyTabTest, AWorkWhosePictureIsDamagedIsNotAvailableOnBothTabs) {
-  OpenTab();
-  const std::string today = InView("picture:").at(0);
-  AwaitLoaded(today);
-  game().Tap(today);
-  AwaitPicture(game());
+  const std::string today = OpenToday();
   ColourCells(game(), 2);
   game().Back();
   AwaitLoaded(today);
