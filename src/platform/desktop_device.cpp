@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -24,6 +25,29 @@ constexpr char kOpener[] = "xdg-open";
 // after this long has handed it to a program that shows it, and may wait for as long as that runs,
 // whose status then says nothing about the address.
 constexpr auto kOpenerVerdict = std::chrono::milliseconds(300);
+
+UrlOpeningPtr CannotOpen() {
+  return std::make_shared<UrlOpening>(UrlOpening{.done = true, .failed = true});
+}
+
+// The scheme's case does not matter; something must follow it.
+bool IsWebAddress(std::string_view url) {
+  const size_t colon = url.find("://");
+  if (colon == std::string_view::npos || colon + 3 == url.size()) return false;
+  std::string scheme(url.substr(0, colon));
+  std::ranges::transform(scheme, scheme.begin(), [](char c) { return std::tolower(uint8_t(c)); });
+  return scheme == "http" || scheme == "https";
+}
+
+std::string FileUrl(const std::string& path) {
+  std::string url = "file://";
+  for (const char letter : path) {
+    const bool is_plain =
+        std::isalnum(uint8_t(letter)) || std::string_view("/-_.").find(letter) != std::string::npos;
+    url += is_plain ? std::string{letter} : fmt::format("%{:02X}", uint8_t(letter));
+  }
+  return url;
+}
 
 }  // namespace
 
@@ -79,26 +103,50 @@ float DesktopDevice::Dpi() {
 }
 
 UrlOpeningPtr DesktopDevice::OpenUrl(const std::string& url) {
-  // Another tap while the address is still being opened opens it once.
-  const auto running = std::ranges::find(openers_, url, &Opener::url);
-  if (running != openers_.end()) return running->opening;
+  // An address from the settings may be anything: an option of the opener, or a file.
+  if (!IsWebAddress(url)) {
+    Log::Error("Cannot open {:?}: not an http or https address", url);
+    return CannotOpen();
+  }
+  return StartOpener(url);
+}
+
+UrlOpeningPtr DesktopDevice::OpenFile(const std::string& path) {
+  return StartOpener(FileUrl(path));
+}
+
+UrlOpeningPtr DesktopDevice::StartOpener(const std::string& url) {
+  // A second tap before the first one's verdict opens the address once. Later taps open it again,
+  // though the opener may still wait on the browser that shows it.
+  const auto due = std::ranges::find_if(
+      openers_, [&](const Opener& opener) { return opener.url == url && !opener.opening->done; });
+  if (due != openers_.end()) return due->opening;
 
   // The opener, and the browser it starts, get nothing of the game's but quiet streams: an
   // inherited pipe would keep whatever reads the game's output waiting for as long as they run.
+  // In a session of their own they outlive the terminal that the game was started in, and its
+  // Ctrl-C.
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
+  int failure = 0;
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
+    if (!failure)
+      failure = posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
   }
-  posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
+  if (!failure) failure = posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
+  posix_spawnattr_t own_session;
+  posix_spawnattr_init(&own_session);
+  if (!failure) failure = posix_spawnattr_setflags(&own_session, POSIX_SPAWN_SETSID);
   std::string program = kOpener, address = url;
   char* arguments[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
-  const int failure = posix_spawnp(&pid, program.c_str(), &quiet, nullptr, arguments, environ);
+  if (!failure)
+    failure = posix_spawnp(&pid, program.c_str(), &quiet, &own_session, arguments, environ);
+  posix_spawnattr_destroy(&own_session);
   posix_spawn_file_actions_destroy(&quiet);
   if (failure != 0) {
     Log::Error("Cannot open {}: {} cannot start: {}", url, program, std::strerror(failure));
-    return std::make_shared<UrlOpening>(UrlOpening{.done = true, .failed = true});
+    return CannotOpen();
   }
   const Opener& opener = openers_.emplace_back(Opener{
       pid, url, std::make_shared<UrlOpening>(), std::chrono::steady_clock::now() + kOpenerVerdict});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <vector>
 
@@ -19,6 +21,7 @@ class DesktopDevice : public Device, public Object {
   float Dpi() override;
   void SendToBackground() override { window_.Minimise(); }
   UrlOpeningPtr OpenUrl(const std::string& url) override;
+  UrlOpeningPtr OpenFile(const std::string& path) override;
   void CopyText(const std::string& text) override;
   void PlayLightImpact() override;
 
@@ -26,12 +29,13 @@ class DesktopDevice : public Device, public Object {
   struct Rumbler;
   // A program that was handed an address and has not ended yet.
   struct Opener {
-    int pid;
+    pid_t pid;
     std::string url;
     std::shared_ptr<UrlOpening> opening;
     std::chrono::steady_clock::time_point verdict_due;
   };
 
+  UrlOpeningPtr StartOpener(const std::string& url);
   // Once a frame.
   void WatchOpeners();
 

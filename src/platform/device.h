@@ -40,8 +40,11 @@ class Device {
   virtual float Dpi() = 0;
 
   virtual void SendToBackground() = 0;
-  // Hands a web address or a file:// one to the program that shows it, without waiting for it.
+  // Hands an http or https address to the program that shows it, without waiting for it. Any
+  // other address fails.
   virtual UrlOpeningPtr OpenUrl(const std::string& url) = 0;
+  // The same for a file that the game wrote.
+  virtual UrlOpeningPtr OpenFile(const std::string& path) = 0;
   virtual void CopyText(const std::string& text) = 0;
   virtual void PlayLightImpact() = 0;
 

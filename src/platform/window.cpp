@@ -16,6 +16,7 @@
 #include "engine/render/screen.h"
 #include "engine/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/input.h"
 #include "platform/device.h"
 #include "platform/quiet_errors.h"
@@ -207,7 +208,10 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: push_finger(Action::Move); break;
     case SDL_FINGERUP: push_finger(Action::Up); break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Push({Action::Back});
+      if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) break;
+      // No frame runs while minimised: the first one after the window is shown again would take
+      // the key as if the player had watched.
+      minimised_ ? BackKey::Route() : Input::Push({Action::Back});
       break;
     case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
     case SDL_APP_LOWMEMORY: Service<Device>().OnLowMemory("low memory"); break;

@@ -116,7 +116,7 @@ TEST_F(PromptsTest, FourStarsLeadToTheStoreAndThreeDoNot) {
   EXPECT_THAT(game().device().opened_urls, ElementsAre(kStorePage, kStorePage));
 }
 
-TEST_F(PromptsTest, AStorePageThatCannotBeOpenedKeepsThePromptAndSaysSo) {
+TEST_F(PromptsTest, AStorePageThatCannotBeOpenedClosesThePromptAndSaysSoOnWhatLiesUnder) {
   Start();
   game().device().opens_urls = false;
   GameData::RateApp = false;
@@ -125,14 +125,12 @@ TEST_F(PromptsTest, AStorePageThatCannotBeOpenedKeepsThePromptAndSaysSo) {
   EXPECT_TRUE(MendsAsAWholeRedraw([&] { game().Tap("Rate"); }));
   EXPECT_TRUE(GameData::RateApp);
   EXPECT_THAT(game().device().opened_urls, ElementsAre(kStorePage));
-  EXPECT_TRUE(Shows("ratePopup"));
+  EXPECT_FALSE(Shows("ratePopup"));
   EXPECT_TRUE(game().Look().Shows("No web browser"));
-  // For a moment, as a message; the button keeps its name.
-  EXPECT_TRUE(game().Look().Shows("Rate"));
+  EXPECT_TRUE(game().Look().HasControl("LibraryButtonClick"));
+  // For a moment, as a message.
   game().Wait(4);
   EXPECT_FALSE(game().Look().Shows("No web browser"));
-  Press("FastClose");
-  EXPECT_FALSE(Shows("ratePopup"));
 }
 
 TEST_F(PromptsTest, RatingIsAskedForOnTheSecondPictureAndOnceInALongLaterSession) {

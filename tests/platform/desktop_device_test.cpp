@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "platform/desktop_device.h"
@@ -84,9 +85,10 @@ TEST_F(DesktopDeviceTest, StartsTheOpenerWithNothingOpenButItsThreeStreams) {
   for (const int fd : {game_pipe[0], game_pipe[1], game_file}) close(fd);
 }
 
-TEST_F(DesktopDeviceTest, StartsOneOpenerForAnAddressWhileItsOpenerRuns) {
+// The opener may wait for the browser that it started, for as long as that runs.
+TEST_F(DesktopDeviceTest, StartsOneOpenerForAnAddressUntilItsVerdictAndAnotherForEachLaterTap) {
   const std::string starts = openers_ / "starts";
-  Opener("echo \"$1\" >> " + starts + "; exec /bin/sleep 0.5");
+  Opener("echo \"$1\" >> " + starts + "; exec /bin/sleep 2");
   DesktopDevice device(window_);
   const auto Started = [&] { return ReadText(starts); };
 
@@ -94,17 +96,57 @@ TEST_F(DesktopDeviceTest, StartsOneOpenerForAnAddressWhileItsOpenerRuns) {
   EXPECT_EQ(device.OpenUrl("https://lumora.example/store"), first);
   AwaitVerdict(first);
   EXPECT_FALSE(first->failed);
-  // Past the verdict the opener still waits on its browser.
-  EXPECT_EQ(device.OpenUrl("https://lumora.example/store"), first);
   AwaitVerdict(device.OpenUrl("https://lumora.example/terms"));
   EXPECT_EQ(Started(), "https://lumora.example/store\nhttps://lumora.example/terms\n");
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  Frames();
+  // Past the verdict, while the first opener still runs.
+  const UrlOpeningPtr again = device.OpenUrl("https://lumora.example/store");
+  EXPECT_NE(again, first);
+  AwaitVerdict(again);
+  EXPECT_FALSE(again->failed);
   AwaitVerdict(device.OpenUrl("https://lumora.example/store"));
   EXPECT_EQ(Started(),
             "https://lumora.example/store\nhttps://lumora.example/terms\n"
-            "https://lumora.example/store\n");
+            "https://lumora.example/store\nhttps://lumora.example/store\n");
+}
+
+// A Ctrl-C in the terminal that started the game, or closing it, leaves the browser be.
+TEST_F(DesktopDeviceTest, StartsTheOpenerInASessionOfItsOwn) {
+  const std::string ids = openers_ / "ids";
+  // The process's own id, its group's and its session's.
+  Opener("read -r pid _ _ _ group session _ < /proc/$$/stat; echo $pid $group $session > " + ids);
+  DesktopDevice device(window_);
+  AwaitVerdict(device.OpenUrl("https://lumora.example/terms"));
+  for (int i = 0; i < 100 && ReadText(ids).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::istringstream read(ReadText(ids));
+  pid_t pid = 0, group = 0, session = 0;
+  ASSERT_TRUE(read >> pid >> group >> session) << ReadText(ids);
+  EXPECT_EQ(session, pid);
+  EXPECT_EQ(group, pid);
+  EXPECT_NE(session, getsid(0));
+}
+
+// The settings may give any text as an address.
+TEST_F(DesktopDeviceTest, OpensOnlyWebAddressesAndFilesOfTheGame) {
+  const std::string starts = openers_ / "starts";
+  Opener("echo \"$1\" >> " + starts);
+  DesktopDevice device(window_);
+  for (const char* refused : {"--help", "file:///etc/passwd", "javascript:alert(1)",
+                              "ftp://lumora.example/", "https://", "lumora.example/terms", ""}) {
+    SCOPED_TRACE(refused);
+    const UrlOpeningPtr opening = device.OpenUrl(refused);
+    EXPECT_TRUE(opening->done && opening->failed);
+    EXPECT_TRUE(Logged("not an http or https address"));
+  }
+  for (const char* taken : {"https://lumora.example/terms", "HTTP://lumora.example/"}) {
+    SCOPED_TRACE(taken);
+    AwaitVerdict(device.OpenUrl(taken));
+  }
+  AwaitVerdict(device.OpenFile(data_ / "my picture.png"));
+  EXPECT_EQ(ReadText(starts), "https://lumora.example/terms\nHTTP://lumora.example/\nfile://" +
+                                  data_ / "my%20picture.png\n");
 }
 
 TEST_F(DesktopDeviceTest, SaysWhichSignalEndedAnOpener) {

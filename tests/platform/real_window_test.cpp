@@ -148,6 +148,27 @@ TEST_F(RealWindowTest, MendsTheFrameWhenThePointerOrTheFocusComeAndGoOrTheWindow
   }
 }
 
+// The player is not watching then; the ad would close unseen, and its reward with it.
+TEST_F(RealWindowTest, ABackKeyThatComesWhileTheWindowIsHiddenLeavesTheAdShown) {
+  Start();
+  Press("ShopButtonClick");
+  Press("gems:9");
+  ASSERT_TRUE(game().Look().HasControl("CloseAd"));
+  display_.emplace();
+  display_->Hide(true);
+  display_->PressKey("Escape");
+  display_->Hide(false);
+  game().PumpEvents();
+  game().PresentFrame();
+  EXPECT_TRUE(game().Look().HasControl("CloseAd"));
+
+  // Once the window is shown, the key closes the ad.
+  display_->PressKey("Escape");
+  game().PumpEvents();
+  game().PresentFrame();
+  EXPECT_FALSE(game().Look().HasControl("CloseAd"));
+}
+
 TEST_F(RealWindowTest, WithoutEglOpensTheSameContextTheDesktopsWayAndSaysSo) {
   WithoutEgl();
   options_.verbose = true;

@@ -185,6 +185,11 @@ TEST_F(DailyTabTest, APackedPictureCutShortIsNotAvailableOnlineAndOffline) {
   EXPECT_TRUE(game().Look().Shows("Not available"));
   AwaitLoaded(InView("picture:").at(1));
   ExpectNotOpened(today);
+  // Tapped again, it says so for the whole time from then.
+  game().Wait(2);
+  game().Tap(today);
+  game().Wait(2.5f);
+  EXPECT_TRUE(game().Look().Shows("The picture could not be opened"));
   EXPECT_TRUE(GameManager::Instance().SavedWorksList().GetDailyImages().empty());
 
   game().SetOnline(false);

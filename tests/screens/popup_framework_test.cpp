@@ -86,5 +86,17 @@ TEST_F(PopupTest, AnInterruptedSlideRaisesNothingAndTheNextOneEnds) {
               ElementsAre("opening", "open", "closing", "opening", "open", "opening", "open"));
 }
 
+TEST_F(PopupTest, AControlTellsInThePanelOfItsCanvasOrElseInTheLog) {
+  Event<> failed;
+  TellWhen(screens.Box("Shown"), failed, "Shown in the panel");
+  TellWhen(Ui(Scene().AddChild("Astray")), failed, "Only in the log");
+  failed();
+  Frames(2);
+  EXPECT_EQ(PopupManager::Instance().m_canvas->node().GetInChildren<Text>()->text,
+            "Shown in the panel");
+  EXPECT_TRUE(Logged("No message panel where Astray lies, to say: Only in the log"));
+  EXPECT_FALSE(Logged("Shown in the panel"));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -2,6 +2,7 @@
 #include "drive/open_cells.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "screens/framework/popup_manager.h"
 #include "screens/settings/settings_popup.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -112,6 +113,26 @@ TEST_F(SettingsTest, ALinkThatTheMachineCannotOpenSaysSoForAMomentAndKeepsItsNam
   Press("CloseButtonClick");
   Press("QuestionButtonClick");
   keep_their_names();
+}
+
+TEST_F(SettingsTest, AMessageToldAgainLastsItsWholeTimeFromThenAndSlidesOnce) {
+  Start();
+  game().device().opens_urls = false;
+  Press("QuestionButtonClick");
+  const Node& canvas = PopupManager::Instance().m_canvas->node();
+  const Node& panel = *canvas.GetInChildren<Popup>()->m_messagePanel;
+  game().Tap("TermsButtonClick");
+  game().Wait(2);
+  const Vec2 shown = panel.AnchoredPosition();
+  game().Tap("PrivacyButtonClick");
+  for (int frame = 0; frame < 30; ++frame) {
+    game().Frame();
+    ASSERT_EQ(panel.AnchoredPosition(), shown) << "frame " << frame;
+  }
+  game().Wait(2.3f);
+  EXPECT_TRUE(game().Look().Shows("No web browser"));
+  game().Wait(1);
+  EXPECT_FALSE(game().Look().Shows("No web browser"));
 }
 
 TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {

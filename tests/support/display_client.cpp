@@ -89,6 +89,24 @@ void DisplayClient::Focus(bool focused) {
   Sync();
 }
 
+void DisplayClient::PressKey(const char* name) {
+  XKeyEvent key{};
+  key.display = x_->own;
+  key.window = x_->window;
+  key.root = DefaultRootWindow(x_->own);
+  key.subwindow = None;
+  key.time = CurrentTime;
+  key.same_screen = True;
+  key.keycode = XKeysymToKeycode(x_->own, XStringToKeysym(name));
+  for (const int type : {KeyPress, KeyRelease}) {
+    key.type = type;
+    XEvent event{};
+    event.xkey = key;
+    XSendEvent(x_->own, x_->window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  }
+  Sync();
+}
+
 // The game's own round trip brings it every event sent before.
 void DisplayClient::Sync() const {
   XSync(x_->own, False);

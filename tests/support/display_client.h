@@ -26,6 +26,9 @@ class DisplayClient {
   void Point(bool inside);
   // Gives the game's window the keyboard, or takes it away.
   void Focus(bool focused);
+  // Sends the press and the release of that key (an X key name, such as "Escape") to the game's
+  // window, whether it is shown or not.
+  void PressKey(const char* name);
   // What the display shows in the game's window, once it has done what the game asked.
   Image Shown() const;
 

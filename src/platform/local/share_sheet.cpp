@@ -1,26 +1,10 @@
 #include "platform/local/share_sheet.h"
 
-#include <cctype>
-
-#include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
 
 namespace lumora {
-namespace {
-
-std::string FileUrl(const std::string& path) {
-  std::string url = "file://";
-  for (const char letter : path) {
-    const bool is_plain =
-        std::isalnum(uint8_t(letter)) || std::string_view("/-_.").find(letter) != std::string::npos;
-    url += is_plain ? std::string{letter} : fmt::format("%{:02X}", uint8_t(letter));
-  }
-  return url;
-}
-
-}  // namespace
 
 void ShareSheet::Present(const SharedContent& content) {
   content_ = content;
@@ -35,7 +19,7 @@ void ShareSheet::CopyText() {
 }
 
 void ShareSheet::OpenFile() {
-  StartRoutine(AwaitOpening(Service<Device>().OpenUrl(FileUrl(content_.file)), &OnCannotOpen));
+  StartRoutine(AwaitOpening(Service<Device>().OpenFile(content_.file), &OnCannotOpen));
 }
 
 void SheetSharing::Share(const SharedContent& content) {

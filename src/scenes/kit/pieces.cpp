@@ -15,7 +15,7 @@ Ui ScreenRoot(Node& scene) {
   popups.m_canvas = canvas.Add<Canvas>();
   popups.m_uiParent = screens;
   // After the screens, so that it lies in front of every popup made in them.
-  popups.m_message = BuildMessagePanel(canvas);
+  BuildMessagePanel(canvas);
   return screens;
 }
 
@@ -55,14 +55,8 @@ Ui VideoMark(Ui parent, float size) {
 
 void TellWhen(Ui control, Event<>& event, std::string words) {
   Node& node = control.node();
-  event.Add(&node, [&node, words = std::move(words)] {
-    // Looked for only now: a popup's template is built before it is placed in its screen.
-    const Node& canvas = node.GetInParents<Canvas>()->node();
-    for (const auto& child : canvas.children()) {
-      Popup* const messages = child->Get<Popup>();
-      if (messages) return messages->Show(words, Popup::kMomentSeconds);
-    }
-  });
+  // The panel is looked for only then: a popup's template is built before it is placed.
+  event.Add(&node, [&node, words = std::move(words)] { Popup::Tell(node, words); });
 }
 
 Ui Spinner(Ui parent, float size) {

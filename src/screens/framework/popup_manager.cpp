@@ -15,8 +15,9 @@
 #include "voxel/screen/new_workbook_3d.h"
 
 namespace lumora {
+
 void PopupManager::ShowMessage(const std::string& text) {
-  m_message->Show(text, Popup::kMomentSeconds);
+  Popup::Tell(m_canvas ? m_canvas->node() : node(), text);
 }
 
 MainMenu& PopupManager::OpenMainMenu() {

@@ -43,7 +43,8 @@ class PopupManager : public Singleton<PopupManager> {
   // The top of the stack, or none.
   BasePopup* Top() const { return m_openedPopups.empty() ? nullptr : m_openedPopups.back().get(); }
 
-  // Drops a line of text in front of everything for a few seconds.
+  // Drops a line of text in front of the scene's screens for a few seconds, in the message panel
+  // of its canvas.
   void ShowMessage(const std::string& text);
 
   // True when a popup that hides the 3D scene has opened, false when the last of them has closed.
@@ -53,7 +54,6 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Canvas> m_canvas;
   // The scene's main menu, once it was opened.
   Ref<MainMenu> m_mainMenu;
-  Ref<Popup> m_message;
 
  protected:
   enum class Hides3D { No, Yes };

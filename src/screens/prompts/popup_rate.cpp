@@ -33,14 +33,12 @@ void PopupRate::SetStars(int value) {
 
 void PopupRate::Rate() {
   GameData::RateApp = true;
-  if (valueStars < kStarsForTheStore) return CloseAtOnce();
-  StartRoutine(OpenStorePage());
-}
-
-Routine PopupRate::OpenStorePage() {
-  const UrlOpeningPtr opening = AppRating::Instance().DirectlyOpen();
-  co_await AwaitOpening(opening, &OnCannotOpen);
-  if (!opening->failed) CloseAtOnce();
+  if (valueStars >= kStarsForTheStore) {
+    // The prompt goes at once, so the scene's manager waits to hear what became of the page.
+    PopupManager::Instance().StartRoutine(
+        AwaitOpening(AppRating::Instance().DirectlyOpen(), &OnCannotOpen));
+  }
+  CloseAtOnce();
 }
 
 void PopupRate::OnEnable() {

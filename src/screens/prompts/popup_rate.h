@@ -22,7 +22,7 @@ class PopupRate : public InstantPopup {
   void SetStars(int value);
   void Rate();
 
-  // The machine has nothing that shows the store's page, so the popup stays.
+  // The machine has nothing that shows the store's page; raised once the popup has gone.
   Event<> OnCannotOpen;
   // The filled stars, in order.
   std::vector<Ref<Node>> listStars;
@@ -30,8 +30,6 @@ class PopupRate : public InstantPopup {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  // Closes once the page is on its way.
-  Routine OpenStorePage();
 
   int valueStars = 0;
 };

@@ -1,6 +1,8 @@
 #include "screens/widgets/popup.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 
 namespace lumora {
 namespace {
@@ -8,6 +10,16 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
+
+void Popup::Tell(const Node& node, const std::string& text) {
+  const Canvas* canvas = node.GetInParents<Canvas>();
+  if (canvas) {
+    for (const auto& child : canvas->node().children()) {
+      if (Popup* const panel = child->Get<Popup>()) return panel->Show(text, kMomentSeconds);
+    }
+  }
+  Log::Error("No message panel where {} lies, to say: {}", node.name, text);
+}
 
 void Popup::Init() {
   // It may be enabled while it is still being built.
@@ -21,15 +33,24 @@ void Popup::Show(const std::string& text, float time) {
   if (!m_message || !m_messagePanel) return;
   m_showTime = time;
   m_message->text = text;
+  const bool shown = m_messagePanel->IsActive();
   m_messagePanel->SetActive(true);
-  StartRoutine(ShowSequence());
+  sequence_.Stop();
+  sequence_ = StartRoutine(ShowSequence(shown));
 }
 
-Routine Popup::ShowSequence() {
-  co_await NextFrame();
+void Popup::Close() {
+  sequence_.Stop();
+  sequence_ = StartRoutine(CloseSequence());
+}
+
+Routine Popup::ShowSequence(bool shown) {
+  if (!shown) {
+    co_await NextFrame();
+    m_messagePanel->SetAnchoredPosition(m_messageClosedPos);
+  }
   if (m_blockPlane) m_blockPlane->SetActive(true);
-  m_messagePanel->SetAnchoredPosition(m_messageClosedPos);
-  co_await Slide(m_messageClosedPos, m_messageOpenedPos);
+  co_await Slide(m_messageOpenedPos);
   if (m_showTime <= 0) co_return;
   co_await Seconds(m_showTime);
   co_await CloseSequence();
@@ -37,13 +58,18 @@ Routine Popup::ShowSequence() {
 
 Routine Popup::CloseSequence() {
   if (m_blockPlane) m_blockPlane->SetActive(false);
-  co_await Slide(m_messageOpenedPos, m_messageClosedPos);
+  co_await Slide(m_messageClosedPos);
   m_messagePanel->SetActive(false);
 }
 
-Routine Popup::Slide(Vec2 from, Vec2 to) {
+Routine Popup::Slide(Vec2 to) {
+  const Vec2 from = to == m_messageOpenedPos ? m_messageClosedPos : m_messageOpenedPos;
   const Vec2 speed = (to - from) / kSlideSeconds;
-  for (float remaining = kSlideSeconds; Time::Delta() < remaining;) {
+  const float whole = glm::distance(from, to);
+  float remaining =
+      whole > 0 ? kSlideSeconds * (glm::distance(m_messagePanel->AnchoredPosition(), to) / whole)
+                : 0;
+  while (Time::Delta() < remaining) {
     remaining -= Time::Delta();
     m_messagePanel->position += Vec3(speed * Time::Delta(), 0);
     co_await NextFrame();

@@ -10,11 +10,16 @@ class Popup : public Component {
   // How long a message stays that only passes on news.
   static constexpr float kMomentSeconds = 3;
 
+  // Says `text` for a moment in the message panel of the canvas that `node` lies in, and logs it
+  // where there is none.
+  static void Tell(const Node& node, const std::string& text);
+
   // Puts the panel away.
   void Init();
-  // With a `time` of 0 or less the message stays until Close.
+  // With a `time` of 0 or less the message stays until Close. A message told while another is
+  // shown takes the panel over where it stands, for its whole time.
   void Show(const std::string& text, float time);
-  void Close() { StartRoutine(CloseSequence()); }
+  void Close();
 
   Ref<Node> m_messagePanel;
   Ref<Text> m_message;
@@ -27,11 +32,14 @@ class Popup : public Component {
   // A message that was cut off by the closing of its screen would otherwise stay for good.
   void OnEnable() override { Init(); }
 
-  Routine ShowSequence();
+  Routine ShowSequence(bool shown);
   Routine CloseSequence();
-  Routine Slide(Vec2 from, Vec2 to);
+  // At the pace of a whole slide, from wherever the panel is.
+  Routine Slide(Vec2 to);
 
   float m_showTime = 4;
+  // The one sequence that moves the panel.
+  RoutineHandle sequence_;
 };
 
 }  // namespace lumora
