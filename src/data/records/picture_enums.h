@@ -37,7 +37,7 @@ inline constexpr std::string_view kCateAssetNames[] = {
     "None", "Popular", "Yummy",  "Animal",     "Landscape", "People",   "Meme",        "Holidays",
     "Hard", "Magic",   "Places", "HomeGarden", "Hobbies",   "ForChild", "VantrelGames"};
 static_assert(std::size(kCateAssetNames) == size_t(CateAsset::VantrelGames) + 1,
-              "a CateAsset without its name");
+              "each CateAsset needs one name");
 
 // The month of a daily picture.
 enum class DailySource {
