@@ -8,6 +8,7 @@ namespace lumora {
 class PopupAdsBreak : public InstantPopup {
  public:
   std::string PopupName() const override { return "adsBreakPopup"; }
+  static constexpr std::string_view kTemplate = "PopupAdsBreak";
 
   void Open() override;
   void FastClose() override { CloseAtOnce(); }

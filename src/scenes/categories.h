@@ -1,28 +1,37 @@
 #pragma once
 
+#include <utility>
+
 #include "data/records/list_configs.h"
 
 namespace lumora {
 
-// The library's chips in their order, with the picture server's id of each category.
+// The library's chips in their order: a label for each category but None.
+inline constexpr std::pair<CateAsset, const char*> kChips[] = {
+    {CateAsset::Popular, "Popular"},
+    {CateAsset::Yummy, "Yummy"},
+    {CateAsset::Animal, "Animals"},
+    {CateAsset::Landscape, "Landscapes"},
+    {CateAsset::People, "People"},
+    {CateAsset::Meme, "Memes"},
+    {CateAsset::Holidays, "Holidays"},
+    {CateAsset::Hard, "Hard"},
+    {CateAsset::Magic, "Magic"},
+    {CateAsset::Places, "Places"},
+    {CateAsset::HomeGarden, "Home & Garden"},
+    {CateAsset::Hobbies, "Hobbies"},
+    {CateAsset::ForChild, "For kids"},
+    {CateAsset::VantrelGames, "Games"},
+};
+static_assert(std::size(kChips) == std::size(kCateAssetNames) - 1, "a category without its chip");
+
+// The picture server's id of a category is its number.
 inline ListCategoriesConfig Categories() {
-  using enum CateAsset;
-  return {{
-      {Popular, "Popular", "1"},
-      {Yummy, "Yummy", "2"},
-      {Animal, "Animals", "3"},
-      {Landscape, "Landscapes", "4"},
-      {People, "People", "5"},
-      {Meme, "Memes", "6"},
-      {Holidays, "Holidays", "7"},
-      {Hard, "Hard", "8"},
-      {Magic, "Magic", "9"},
-      {Places, "Places", "10"},
-      {HomeGarden, "Home & Garden", "11"},
-      {Hobbies, "Hobbies", "12"},
-      {ForChild, "For kids", "13"},
-      {VantrelGames, "Games", "14"},
-  }};
+  ListCategoriesConfig config;
+  for (const auto& [category, label] : kChips) {
+    config.Categories.push_back({category, label, std::to_string(int(category))});
+  }
+  return config;
 }
 
 // The months that the daily tab can show.

@@ -1,7 +1,9 @@
 #include "scenes/scenes.h"
 
+#include "ads/popup_ads_break.h"
 #include "app/scene_names.h"
 #include "engine/scene/world.h"
+#include "photos/creation/creation_popup.h"
 #include "scenes/daily/puzzle_panel.h"
 #include "scenes/game/game_bars.h"
 #include "scenes/game2d/game2d_scene.h"
@@ -18,6 +20,12 @@
 #include "scenes/prompts/prompts.h"
 #include "scenes/rewards/reward_effects.h"
 #include "scenes/tutorial/tutorials.h"
+#include "screens/daily/get_name_script.h"
+#include "screens/framework/prefab_loader.h"
+#include "screens/prompts/popup_no_internet.h"
+#include "screens/prompts/popup_rate.h"
+#include "screens/tutorial/tutorial_popup.h"
+#include "screens/win/popup_win.h"
 
 namespace lumora {
 
@@ -32,14 +40,14 @@ void AddScenes() {
 
 std::vector<Template> PopupTemplates() {
   std::vector<Template> all;
-  all.push_back({"daily_art", BuildPuzzlePanel});
-  all.push_back({"PopupWin", BuildWinPopup});
-  all.push_back({"PopupRate", BuildRatePopup});
-  all.push_back({"PopupNoInternet", BuildNoInternetPopup});
-  all.push_back({"PopupAdsBreak", BuildAdsBreakPopup});
-  all.push_back({"PopupCreate", BuildCreationPopup});
-  all.push_back({"PopupTutorial", BuildTutorial});
-  all.push_back({"PopupTutorial3D", BuildTutorial3D});
+  all.push_back(PopupTemplate<GetNameScript>(BuildPuzzlePanel));
+  all.push_back(PopupTemplate<PopupWin>(BuildWinPopup));
+  all.push_back(PopupTemplate<PopupRate>(BuildRatePopup));
+  all.push_back(PopupTemplate<PopupNoInternet>(BuildNoInternetPopup));
+  all.push_back(PopupTemplate<PopupAdsBreak>(BuildAdsBreakPopup));
+  all.push_back(PopupTemplate<CreationPopup>(BuildCreationPopup));
+  all.push_back(PopupTemplate<TutorialPopup>(BuildTutorial));
+  all.push_back(PopupTemplate<TutorialPopup>(BuildTutorial3D, TutorialPopup::kTemplate3D));
   AddEventPopups(all);
   return all;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/sound/sound_type.h"
 #include "support/paths.h"
 
 namespace lumora {
@@ -11,8 +12,15 @@ namespace {
 constexpr size_t kHeaderSize = 44;
 constexpr double kSampleRate = 44100;
 
+// Every other sound is an effect.
+constexpr SoundType kMusic[] = {SoundType::BG_MUSIC, SoundType::BG_SUMMER};
+
 std::vector<int16_t> LoadClip(const std::string& name) {
   const std::string file = ReadText(ShareDir() + "/resources/Sounds/" + name + ".wav");
+  if (file.size() <= kHeaderSize) {
+    ADD_FAILURE() << "no clip, or an empty one";
+    return {0};
+  }
   EXPECT_EQ(file.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(file.substr(kHeaderSize - 8, 4), "data");
   std::vector<int16_t> samples((file.size() - kHeaderSize) / 2);
@@ -28,7 +36,9 @@ void ExpectAudibleWithHeadroom(const std::vector<int16_t>& samples) {
 }
 
 TEST(PackedSounds, EffectsAreShortAndBeginAndEndInSilence) {
-  for (const char* name : {"UI_TAP", "END_GAME", "MAGIC", "PAPER_FIREWORK", "COLLECT"}) {
+  for (int type = 0; type < int(SoundType::kCount); ++type) {
+    if (std::ranges::count(kMusic, SoundType(type))) continue;
+    const char* name = NameOf(SoundType(type));
     SCOPED_TRACE(name);
     const std::vector<int16_t> samples = LoadClip(name);
     ExpectAudibleWithHeadroom(samples);
@@ -39,7 +49,8 @@ TEST(PackedSounds, EffectsAreShortAndBeginAndEndInSilence) {
 }
 
 TEST(PackedSounds, MusicLoopsWithoutAClickOrAGap) {
-  for (const char* name : {"BG_MUSIC", "BG_SUMMER"}) {
+  for (const SoundType type : kMusic) {
+    const char* name = NameOf(type);
     SCOPED_TRACE(name);
     const std::vector<int16_t> samples = LoadClip(name);
     ExpectAudibleWithHeadroom(samples);

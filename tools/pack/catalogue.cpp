@@ -3,18 +3,18 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "data/records/picture_enums.h"
+
 namespace lumora::pack {
 namespace {
 
-struct Category {
-  const char* name;
-};
-
-// The names of the game's CateAsset values.
-constexpr Category kCategories[] = {{"Popular"},  {"Yummy"},       {"Animal"},     {"Landscape"},
-                                    {"People"},   {"Meme"},        {"Holidays"},   {"Hard"},
-                                    {"Magic"},    {"Places"},      {"HomeGarden"}, {"Hobbies"},
-                                    {"ForChild"}, {"VantrelGames"}};
+// A category is written as the game names its CateAsset value; None is no category.
+std::string ReadCategory(RecipeLine& line) {
+  for (const std::string_view name : std::span(kCateAssetNames).subspan(1)) {
+    if (line.Accept(name)) return std::string(name);
+  }
+  line.Fail("unknown category " + line.Word());
+}
 
 std::string Slug(std::string_view title) {
   std::string slug;
@@ -43,7 +43,7 @@ void AppendRecord(pugi::xml_node images, const CatalogueEntry& entry) {
 
 CatalogueEntry ReadEntryHead(RecipeLine& line) {
   const std::string title = line.Word();
-  return {.title = title, .id = Slug(title), .category = line.OneOf(kCategories).name};
+  return {.title = title, .id = Slug(title), .category = ReadCategory(line)};
 }
 
 std::string CatalogueXml(std::span<const CatalogueEntry> entries) {

@@ -17,13 +17,6 @@ EnumNames NamesOf(IsGlitter) {
   return {"IsGlitter", kNames};
 }
 
-EnumNames NamesOf(CateAsset) {
-  static constexpr std::string_view kNames[] = {
-      "None", "Popular", "Yummy",  "Animal",     "Landscape", "People",   "Meme",        "Holidays",
-      "Hard", "Magic",   "Places", "HomeGarden", "Hobbies",   "ForChild", "VantrelGames"};
-  return {"CateAsset", kNames};
-}
-
 EnumNames NamesOf(DailySource) {
   static constexpr std::string_view kNames[] = {
       "January", "February",  "March",   "April",    "May",      "June", "July",

@@ -19,6 +19,7 @@ class CreationPopup : public BasePopup {
   static constexpr float kLargestImageMiB = 1.5f;
 
   std::string PopupName() const override { return "createImagePopup"; }
+  static constexpr std::string_view kTemplate = "PopupCreate";
   // From the confirm step it only goes back to the camera step.
   bool Close() override;
 

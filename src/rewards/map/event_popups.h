@@ -21,6 +21,7 @@ class PopupShowEventGame : public PopupToMap {
   static void AnnounceOnce();
 
   std::string PopupName() const override { return "showeventgamePopup"; }
+  static constexpr std::string_view kTemplate = "PopupShowEventGame";
   void FastClose() override;
 };
 
@@ -31,6 +32,7 @@ class PopupClaimEvent : public PopupToMap {
   static void FinishPicture();
 
   std::string PopupName() const override { return "claimeventPopup"; }
+  static constexpr std::string_view kTemplate = "PopupClaimEventGame";
   void Init(TexturePtr spr);
 
   Ref<RawImage> imgItem;

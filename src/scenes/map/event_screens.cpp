@@ -8,6 +8,7 @@
 #include "scenes/kit/pieces.h"
 #include "scenes/map/event_art.h"
 #include "scenes/rewards/booster_look.h"
+#include "screens/framework/prefab_loader.h"
 
 namespace lumora {
 namespace {
@@ -88,8 +89,8 @@ void BuildProgressTile(Ui tile, int step, EventOverview& overview) {
 }  // namespace
 
 void AddEventPopups(std::vector<Template>& popups) {
-  popups.push_back({"PopupShowEventGame", BuildAnnouncement});
-  popups.push_back({"PopupClaimEventGame", BuildPictureDone});
+  popups.push_back(PopupTemplate<PopupShowEventGame>(BuildAnnouncement));
+  popups.push_back(PopupTemplate<PopupClaimEvent>(BuildPictureDone));
 }
 
 Ui BuildFinalGiftPanel(Ui parent) {

@@ -11,6 +11,7 @@ namespace lumora {
 class GetNameScript : public BasePopup {
  public:
   std::string PopupName() const override { return "daily_art"; }
+  static constexpr std::string_view kTemplate = "daily_art";
 
   // After each opening.
   void Init();

@@ -12,6 +12,8 @@ class BasePopup : public Component {
   enum class PopupOpenStyle { None, FromRight, FromBottom, FromLeft, FromTop };
 
   virtual bool EnableBanner() const { return false; }
+  // What the driver's `look`, the tests and the soak test's monkey know it by. A popup made from a
+  // template also names that template, in `static constexpr std::string_view kTemplate`.
   virtual std::string PopupName() const = 0;
 
   virtual void InitCanvas(Canvas& canvas, bool setClosePosition);

@@ -33,43 +33,37 @@ NewWorkbook3D& PopupManager::OpenWorkbook3D() {
 }
 
 GetNameScript& PopupManager::OpenDailyPopup() {
-  return OpenFromTemplate<GetNameScript>("daily_art", Hides3D::No);
+  return OpenFromTemplate<GetNameScript>(Hides3D::No);
 }
 
-TutorialPopup& PopupManager::OpenTutorial() {
-  return OpenFromTemplate<TutorialPopup>("PopupTutorial", Hides3D::No);
-}
+TutorialPopup& PopupManager::OpenTutorial() { return OpenFromTemplate<TutorialPopup>(Hides3D::No); }
 
 TutorialPopup& PopupManager::OpenTutorial3D() {
-  return OpenFromTemplate<TutorialPopup>("PopupTutorial3D", Hides3D::No);
+  return OpenFromTemplate<TutorialPopup>(Hides3D::No, TutorialPopup::kTemplate3D);
 }
 
-PopupWin& PopupManager::OpenPopupWin() {
-  return OpenFromTemplate<PopupWin>("PopupWin", Hides3D::Yes);
-}
+PopupWin& PopupManager::OpenPopupWin() { return OpenFromTemplate<PopupWin>(Hides3D::Yes); }
 
-PopupRate& PopupManager::OpenPopupRate() {
-  return OpenFromTemplate<PopupRate>("PopupRate", Hides3D::Yes);
-}
+PopupRate& PopupManager::OpenPopupRate() { return OpenFromTemplate<PopupRate>(Hides3D::Yes); }
 
 PopupNoInternet& PopupManager::OpenPopupNoInternet() {
-  return OpenFromTemplate<PopupNoInternet>("PopupNoInternet", Hides3D::Yes);
+  return OpenFromTemplate<PopupNoInternet>(Hides3D::Yes);
 }
 
 PopupAdsBreak& PopupManager::OpenPopupAdsBreak() {
-  return OpenFromTemplate<PopupAdsBreak>("PopupAdsBreak", Hides3D::Yes);
+  return OpenFromTemplate<PopupAdsBreak>(Hides3D::Yes);
 }
 
 PopupShowEventGame& PopupManager::OpenPopupShowEventGame() {
-  return OpenFromTemplate<PopupShowEventGame>("PopupShowEventGame", Hides3D::Yes);
+  return OpenFromTemplate<PopupShowEventGame>(Hides3D::Yes);
 }
 
 PopupClaimEvent& PopupManager::OpenPopupClaimEventGame() {
-  return OpenFromTemplate<PopupClaimEvent>("PopupClaimEventGame", Hides3D::Yes);
+  return OpenFromTemplate<PopupClaimEvent>(Hides3D::Yes);
 }
 
 CreationPopup& PopupManager::OpenCreationPopup() {
-  return OpenFromTemplate<CreationPopup>("PopupCreate", Hides3D::No);
+  return OpenFromTemplate<CreationPopup>(Hides3D::No);
 }
 
 void PopupManager::CloseMe(BasePopup& popup) {

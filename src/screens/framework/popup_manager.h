@@ -60,8 +60,8 @@ class PopupManager : public Singleton<PopupManager> {
 
   // Makes the popup from its template the first time, then opens it in front of all others.
   template <class T>
-  T& OpenFromTemplate(const std::string& name, Hides3D hides) {
-    return dynamic_cast<T&>(OpenTemplate(name, hides));
+  T& OpenFromTemplate(Hides3D hides, std::string_view name = T::kTemplate) {
+    return dynamic_cast<T&>(OpenTemplate(std::string(name), hides));
   }
 
  private:

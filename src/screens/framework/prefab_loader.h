@@ -5,6 +5,13 @@
 
 namespace lumora {
 
+// The template of a popup class, under the name that the class gives it: the PopupManager opens it
+// by that name alone.
+template <class T>
+Template PopupTemplate(std::function<void(Node&)> build, std::string_view name = T::kTemplate) {
+  return {std::string(name), std::move(build)};
+}
+
 // Holds the popups' templates for the run.
 class PrefabLoader : public Component {
  public:

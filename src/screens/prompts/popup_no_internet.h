@@ -8,6 +8,7 @@ namespace lumora {
 class PopupNoInternet : public InstantPopup {
  public:
   std::string PopupName() const override { return "nointernetPopup"; }
+  static constexpr std::string_view kTemplate = "PopupNoInternet";
   void FastClose() override { CloseAtOnce(); }
 };
 

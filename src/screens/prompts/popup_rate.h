@@ -12,6 +12,7 @@ class PopupRate : public InstantPopup {
   static void OpenIfDue();
 
   std::string PopupName() const override { return "ratePopup"; }
+  static constexpr std::string_view kTemplate = "PopupRate";
   void FastClose() override { CloseAtOnce(); }
 
   void Star_1() { SetStars(1); }

@@ -8,6 +8,8 @@ namespace lumora {
 class TutorialPopup : public BasePopup {
  public:
   std::string PopupName() const override { return "tutorialPopup"; }
+  // The 2D one and the 3D one.
+  static constexpr std::string_view kTemplate = "PopupTutorial", kTemplate3D = "PopupTutorial3D";
 
   void Continue_1() { TurnTo(1); }
   void Continue_2() { TurnTo(2); }

@@ -11,6 +11,7 @@ namespace lumora {
 class PopupWin : public BasePopup {
  public:
   std::string PopupName() const override { return "winPopup"; }
+  static constexpr std::string_view kTemplate = "PopupWin";
 
   void Init(std::shared_ptr<ISavedWorkData> savedWorkData);
 
