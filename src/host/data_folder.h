@@ -11,6 +11,7 @@ std::string FindShareFolder();
 // The player's folders, made if need be and held against a second copy of the game.
 class DataFolder {
  public:
+
   // Throws a StartupError when they cannot be written or are in use.
   explicit DataFolder(const Options& options);
   DataFolder(const DataFolder&) = delete;
@@ -21,6 +22,8 @@ class DataFolder {
  private:
   Folders folders_;
   int lock_ = -1;
+  // Made for this run alone, and removed at its end.
+  bool fresh_temporary_ = false;
 };
 
 }  // namespace lumora

@@ -11,6 +11,9 @@ namespace lumora {
 
 // Where the game's files lie. No value ends with a slash.
 struct Folders {
+  // Marks `temporary` as a folder that the game made for itself, which each start empties.
+  static constexpr char kTemporaryMark[] = ".lumora-temporary";
+
   std::string persistent;
   std::string temporary;
   std::string packed;
