@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "app/game_manager.h"
 #include "soak/soak_test.h"
+#include "support/painting.h"
 
 namespace lumora {
 namespace {
@@ -73,6 +75,27 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
     }
     Quit();
   }
+}
+
+// As when the drive of the data folder was unplugged: the game makes no new data folder in its place,
+// and the player hears that their work was not saved.
+TEST_F(HostileDataFolderTest, ADataFolderThatHasGoneIsNotMadeAgain) {
+  Start();
+  Press(fmt::format("picture:{}", k2D));
+  AwaitPicture(game());
+  ColourCells(game(), 2);
+  game().SetPaused(true);
+  game().SetPaused(false);
+  fs::remove_all(data_.path());
+
+  ColourCells(game(), 2);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Look().Shows(GameManager::kWorkNotSaved); }, 1));
+  game().SetPaused(true);
+  game().SetPaused(false);
+  game().Wait(1);
+  EXPECT_FALSE(fs::exists(data_.path()));
 }
 
 }  // namespace
