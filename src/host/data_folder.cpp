@@ -69,7 +69,8 @@ bool Mark(const std::string& folder) {
   const int mark = open((folder + "/" + Folders::kTemporaryMark).c_str(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (mark < 0) return false;
-  constexpr std::string_view kNote = "The game keeps temporary files here; they go at each start.\n";
+  constexpr std::string_view kNote =
+      "The game keeps temporary files here; they go at each start.\n";
   const bool written = write(mark, kNote.data(), kNote.size()) == ssize_t(kNote.size());
   close(mark);
   return written;
@@ -90,10 +91,12 @@ std::string TemporaryFolder(const std::string& path, bool& fresh) {
     return fs::canonical(path);
   }
   const char* machine_temporary = std::getenv("TMPDIR");
-  std::string pattern = (machine_temporary && machine_temporary[0] == '/' ? machine_temporary : "/tmp");
-  pattern += "/lumora-XXXXXX";
+  std::string pattern =
+      (machine_temporary && machine_temporary[0] == '/' ? machine_temporary : "/tmp");
+  pattern += "/lumora-cache-XXXXXX";
   if (!mkdtemp(pattern.data()) || !Mark(pattern)) {
-    throw StartupError("cannot make a folder for temporary files; name another folder with --data-dir");
+    throw StartupError(
+        "cannot make a folder for temporary files; name another folder with --data-dir");
   }
   fresh = true;
   return pattern;
@@ -113,9 +116,9 @@ DataFolder::DataFolder(const Options& options) {
   const bool chosen = !options.data_dir.empty();
   folders_.persistent =
       WritableFolder(chosen ? options.data_dir : XdgFolder("XDG_DATA_HOME", ".local/share"));
-  folders_.temporary =
-      TemporaryFolder(chosen ? folders_.persistent + "/cache" : XdgFolder("XDG_CACHE_HOME", ".cache"),
-                      fresh_temporary_);
+  folders_.temporary = TemporaryFolder(
+      chosen ? folders_.persistent + "/cache" : XdgFolder("XDG_CACHE_HOME", ".cache"),
+      fresh_temporary_);
   folders_.packed = options.pack_dir.empty() ? FindShareFolder() + "/pack"
                                              : fs::canonical(options.pack_dir).string();
   folders_.gallery = GalleryFolder(options, folders_.persistent + "/Pictures");

@@ -11,7 +11,6 @@ std::string FindShareFolder();
 // The player's folders, made if need be and held against a second copy of the game.
 class DataFolder {
  public:
-
   // Throws a StartupError when they cannot be written or are in use.
   explicit DataFolder(const Options& options);
   DataFolder(const DataFolder&) = delete;

@@ -33,8 +33,8 @@ void Check(const std::error_code& error, const std::string& path) {
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 // Makes the folders of a path again that have gone since the start, but only those inside the data
-// folder: where the data folder itself has gone, as with a drive that was unplugged, nothing is made
-// in its place and errno stays as it was.
+// folder: where the data folder itself has gone, as with a drive that was unplugged, nothing is
+// made in its place and errno stays as it was.
 bool RemakeFoldersOf(const std::string& path) {
   const Folders* folders = FindService<Folders>();
   if (!folders) return false;

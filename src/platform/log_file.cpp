@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,8 +59,8 @@ class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_
   std::string NameOf(size_t older) const {
     if (older == 0) return path_;
     const std::filesystem::path path(path_);
-    return path.parent_path() / fmt::format("{}.{}{}", path.stem().string(), older,
-                                            path.extension().string());
+    return path.parent_path() /
+           fmt::format("{}.{}{}", path.stem().string(), older, path.extension().string());
   }
 
   std::string path_;

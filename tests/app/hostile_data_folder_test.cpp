@@ -39,7 +39,9 @@ using HostileDataFolderTest = PlainGameTest;
 TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
   const std::pair<const char*, std::function<void(const TempDir& outside)>> cases[] = {
       {"the cache linked away",
-       [&](const TempDir& outside) { fs::create_directory_symlink(outside.path(), data_ / "cache"); }},
+       [&](const TempDir& outside) {
+         fs::create_directory_symlink(outside.path(), data_ / "cache");
+       }},
       {"a folder of the player's own named cache",
        [&](const TempDir&) { WriteText(data_ / "cache/holiday.jpg", "the player's own"); }},
       {"the log and the analytics linked away",
@@ -48,7 +50,8 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
          fs::create_symlink(outside / "file", data_ / "logs/lumora.log");
          fs::create_symlink(outside / "file", data_ / "analytics.jsonl");
        }},
-      {"a huge index", [&](const TempDir&) { HugeSparseFile(data_ / "Worked/swl.swl", 64ull << 30); }},
+      {"a huge index",
+       [&](const TempDir&) { HugeSparseFile(data_ / "Worked/swl.swl", 64ull << 30); }},
       {"a huge catalogue",
        [&](const TempDir&) { HugeSparseFile(data_ / "Downloaded/images.xml", 3ull << 30); }},
       {"a pipe in place of the log", [&](const TempDir&) { Fifo(data_ / "logs/lumora.log"); }},
@@ -77,8 +80,8 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
   }
 }
 
-// As when the drive of the data folder was unplugged: the game makes no new data folder in its place,
-// and the player hears that their work was not saved.
+// As when the drive of the data folder was unplugged: the game makes no new data folder in its
+// place, and the player hears that their work was not saved.
 TEST_F(HostileDataFolderTest, ADataFolderThatHasGoneIsNotMadeAgain) {
   Start();
   Press(fmt::format("picture:{}", k2D));

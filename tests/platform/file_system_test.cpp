@@ -54,7 +54,8 @@ TEST(DiskFileSystemTest, SpecialFilesNeitherHangNorReachOutside) {
     for (const bool beside : {false, true}) {
       for (const Call call : {Call::Write, Call::Append, Call::Read, Call::Sync}) {
         SCOPED_TRACE(fmt::format("{} in place of {}, {}", kSpecialNames[int(special)],
-                                 beside ? "the temporary file" : "the file", kCallNames[int(call)]));
+                                 beside ? "the temporary file" : "the file",
+                                 kCallNames[int(call)]));
         TempDir data, outside;
         WriteText(outside / "file", "the player's own");
         WriteText(outside / "folder/inside", "the player's own too");
