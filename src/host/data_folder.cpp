@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,54 @@ std::string WritableFolder(const std::string& path) {
   return fs::canonical(path);
 }
 
+bool IsPlainFolder(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsEmpty(const std::string& folder) {
+  std::error_code error;
+  return fs::is_empty(folder, error) && !error;
+}
+
+// Marks a folder as the game's own, so that a later start may empty it.
+bool Mark(const std::string& folder) {
+  const int mark = open((folder + "/" + Folders::kTemporaryMark).c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (mark < 0) return false;
+  constexpr std::string_view kNote =
+      "The game keeps temporary files here; they go at each start.\n";
+  const bool written = write(mark, kNote.data(), kNote.size()) == ssize_t(kNote.size());
+  close(mark);
+  return written;
+}
+
+// A folder for the game's temporary files that the game made itself, since every start empties it:
+// `path` when the game made it at this or an earlier start (or it was empty), else a fresh one in
+// the machine's temporary folder. A link in its place is never followed.
+std::string TemporaryFolder(const std::string& path, bool& fresh) {
+  std::error_code error;
+  fs::create_directories(fs::path(path).parent_path(), error);
+  if (mkdir(path.c_str(), 0777) == 0 || (IsPlainFolder(path) && IsEmpty(path))) {
+    if (Mark(path)) return fs::canonical(path);
+  }
+  struct stat mark {};
+  if (IsPlainFolder(path) && lstat((path + "/" + Folders::kTemporaryMark).c_str(), &mark) == 0 &&
+      S_ISREG(mark.st_mode) && access(path.c_str(), W_OK | X_OK) == 0) {
+    return fs::canonical(path);
+  }
+  const char* machine_temporary = std::getenv("TMPDIR");
+  std::string pattern =
+      (machine_temporary && machine_temporary[0] == '/' ? machine_temporary : "/tmp");
+  pattern += "/lumora-cache-XXXXXX";
+  if (!mkdtemp(pattern.data()) || !Mark(pattern)) {
+    throw StartupError(
+        "cannot make a folder for temporary files; name another folder with --data-dir");
+  }
+  fresh = true;
+  return pattern;
+}
+
 }  // namespace
 
 std::string FindShareFolder() {
@@ -67,8 +116,9 @@ DataFolder::DataFolder(const Options& options) {
   const bool chosen = !options.data_dir.empty();
   folders_.persistent =
       WritableFolder(chosen ? options.data_dir : XdgFolder("XDG_DATA_HOME", ".local/share"));
-  folders_.temporary =
-      WritableFolder(chosen ? options.data_dir + "/cache" : XdgFolder("XDG_CACHE_HOME", ".cache"));
+  folders_.temporary = TemporaryFolder(
+      chosen ? folders_.persistent + "/cache" : XdgFolder("XDG_CACHE_HOME", ".cache"),
+      fresh_temporary_);
   folders_.packed = options.pack_dir.empty() ? FindShareFolder() + "/pack"
                                              : fs::canonical(options.pack_dir).string();
   folders_.gallery = GalleryFolder(options, folders_.persistent + "/Pictures");
@@ -81,6 +131,13 @@ DataFolder::DataFolder(const Options& options) {
   }
 }
 
-DataFolder::~DataFolder() { close(lock_); }
+DataFolder::~DataFolder() {
+  close(lock_);
+  // A fresh temporary folder holds nothing but the game's own files.
+  if (fresh_temporary_) {
+    std::error_code error;
+    fs::remove_all(folders_.temporary, error);
+  }
+}
 
 }  // namespace lumora

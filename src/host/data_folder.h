@@ -21,6 +21,8 @@ class DataFolder {
  private:
   Folders folders_;
   int lock_ = -1;
+  // Made for this run alone, and removed at its end.
+  bool fresh_temporary_ = false;
 };
 
 }  // namespace lumora

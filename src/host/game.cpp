@@ -1,6 +1,7 @@
 #include "host/game.h"
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -40,7 +41,9 @@ BuildSettings LoadSettings(const Options& options) {
   BuildSettings settings;
   try {
     if (!options.settings_file.empty()) {
-      settings.ApplyJson(AsText(DiskFileSystem().Read(options.settings_file)));
+      // The player may keep it behind a link.
+      const std::string file = std::filesystem::canonical(options.settings_file);
+      settings.ApplyJson(AsText(DiskFileSystem().Read(file)));
     }
   } catch (const std::runtime_error& error) {
     throw StartupError("mend the settings file " + options.settings_file + ": " + error.what());

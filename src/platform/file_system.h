@@ -11,6 +11,9 @@ namespace lumora {
 
 // Where the game's files lie. No value ends with a slash.
 struct Folders {
+  // Marks `temporary` as a folder that the game made for itself, which each start empties.
+  static constexpr char kTemporaryMark[] = ".lumora-temporary";
+
   std::string persistent;
   std::string temporary;
   std::string packed;
@@ -23,17 +26,23 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Every operation but Exists throws a FileError when it fails.
+// Every operation but Exists throws a FileError when it fails. None follows a link in place of a
+// file or waits for a pipe: only plain files are read and written, and a link is replaced, never
+// written through.
 class FileSystem {
  public:
+  // Far above any file the game writes, and above a server's largest reply with what wraps it.
+  static constexpr size_t kMaxFileBytes = size_t(64) << 20;
+
   virtual ~FileSystem() = default;
 
   virtual bool Exists(const std::string& path) = 0;
+  // A file above kMaxFileBytes fails, as a damaged one does.
   virtual Bytes Read(const std::string& path) = 0;
   // In local time.
   virtual DateTime LastWriteTime(const std::string& path) = 0;
   // Replaces the whole file, or after a failure leaves its earlier content standing. This and
-  // Append make the file's folder when it is missing.
+  // Append make the file's folders again when they have gone, but only inside the data folder.
   virtual void Write(const std::string& path, ByteView content) = 0;
   // Adds to the end of a file, making it if need be. What was added survives a kill of the
   // process; after Sync it also survives a power cut.
@@ -43,7 +52,8 @@ class FileSystem {
   virtual void ClearReadOnly(const std::string& path) = 0;
 
   virtual void CreateFolder(const std::string& path) = 0;
-  // The names of the files that lie directly in a folder, sorted.
+  // The names of the plain files that lie directly in a folder, sorted. A link in place of the
+  // folder fails.
   virtual std::vector<std::string> ListFiles(const std::string& folder) = 0;
 };
 

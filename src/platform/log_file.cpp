@@ -2,18 +2,71 @@
 
 #include <fcntl.h>
 #include <spdlog/logger.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dup_filter_sink.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/core/log.h"
+#include "platform/file_system.h"
 
 namespace lumora {
 namespace {
 
 constexpr size_t kBytesPerFile = 1 << 20;
 constexpr size_t kOlderFiles = 2;
+
+// Adds each line to the log as the game adds to any of its files, so that a link or a pipe in the
+// log's place is never written through or waited for. A full log moves to lumora.1.log, that one to
+// lumora.2.log.
+class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  // Throws a FileError when the log cannot be written.
+  explicit RotatingLog(std::string path) : path_(std::move(path)) {
+    mkdir(std::filesystem::path(path_).parent_path().c_str(), 0777);
+    files_.Append(path_, {});
+    struct stat status {};
+    if (lstat(path_.c_str(), &status) == 0) size_ = size_t(status.st_size);
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(message, line);
+    if (size_ > 0 && size_ + line.size() > kBytesPerFile) Rotate();
+    try {
+      files_.Append(path_, AsBytes(std::string_view(line.data(), line.size())));
+      size_ += line.size();
+    } catch (const FileError&) {
+      // There is nowhere to tell of it; the next line tries again.
+    }
+  }
+
+  void flush_() override {}
+
+ private:
+  void Rotate() {
+    for (size_t older = kOlderFiles; older > 0; --older) {
+      rename(NameOf(older - 1).c_str(), NameOf(older).c_str());
+    }
+    size_ = 0;
+  }
+
+  std::string NameOf(size_t older) const {
+    if (older == 0) return path_;
+    const std::filesystem::path path(path_);
+    return path.parent_path() /
+           fmt::format("{}.{}{}", path.stem().string(), older, path.extension().string());
+  }
+
+  std::string path_;
+  DiskFileSystem files_;
+  size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -29,9 +82,8 @@ LogFile::LogFile(const std::string& path, bool verbose)
   console->set_level(verbose ? spdlog::level::info : spdlog::level::critical);
   outputs->add_sink(console);
   try {
-    outputs->add_sink(
-        std::make_shared<sinks::rotating_file_sink_st>(path, kBytesPerFile, kOlderFiles));
-  } catch (const spdlog::spdlog_ex& error) {
+    outputs->add_sink(std::make_shared<RotatingLog>(path));
+  } catch (const FileError& error) {
     fmt::print(stderr, "lumora: playing without a log file: {}\n", error.what());
   }
 

@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 
 std::optional<Image> DecodeFile(const std::string& path, int thumbnail_side) {
   try {
-    return Decode(DiskFileSystem().Read(path), thumbnail_side);
+    // The player's own pictures may lie behind links, which the game's own files never follow.
+    std::error_code error;
+    const fs::path file = fs::canonical(path, error);
+    if (!error) return Decode(DiskFileSystem().Read(file), thumbnail_side);
   } catch (const FileError&) {
     // To the player a file that is gone is no different from a damaged one.
   }

@@ -25,6 +25,12 @@ Form& Provide(Args&&... args) {
   return provided;
 }
 
+// The run's implementation of `Interface`, or null before one is provided.
+template <class Interface>
+Interface* FindService() {
+  return PerRun<detail::ServiceSlot<Interface>>().service.get();
+}
+
 template <class Interface>
 Interface& Service() {
   const auto& service = PerRun<detail::ServiceSlot<Interface>>().service;

@@ -15,6 +15,8 @@ using testing::ThrowsMessage;
 using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, AFirstStartFillsTheBarOpensTheMenuAndStartsTheMusic) {
+  // As an earlier start left it.
+  WriteText(data_ / ("cache/" + std::string(Folders::kTemporaryMark)), "");
   WriteText(data_ / "cache/left_over.png", "x");
   Launch(Player::New);
   EXPECT_TRUE(game().WaitUntil([&] { return game().Look().Shows("Loading 91%"); }));
@@ -24,6 +26,7 @@ TEST_F(StartUpTest, AFirstStartFillsTheBarOpensTheMenuAndStartsTheMusic) {
 
   EXPECT_TRUE(std::filesystem::is_directory(data_ / "Worked"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "cache/left_over.png"));
+  EXPECT_TRUE(std::filesystem::exists(data_ / ("cache/" + std::string(Folders::kTemporaryMark))));
   const std::pair<const char*, const char*> stored[] = {
       {"session_id", "1"},        {"is_old_user", R"("0")"},
       {"tutorial", R"("1")"},     {"Fills", "5"},

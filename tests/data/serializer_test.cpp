@@ -1,6 +1,9 @@
 #include "app/serializer/serializer.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -141,6 +144,14 @@ TEST_F(SerializerTest, FilesThatAreMissingOrOfAnotherTypeGiveNothing) {
   EXPECT_TRUE(Logged("another type"));
 }
 
+rlimit FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  return limit;
+}
+
+void SetFileSizeLimit(const rlimit& limit) { ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0); }
+
 TEST_F(SerializerTest, ASaveReplacesTheWholeFileOrNothing) {
   const std::string path = data_ / "file";
   Serializer::SaveToFile(path, CashImage{Bytes(1000)});
@@ -148,10 +159,18 @@ TEST_F(SerializerTest, ASaveReplacesTheWholeFileOrNothing) {
   Serializer::SaveToFile(path, CashImage{{1}});
   EXPECT_EQ(ReadText(path), Binary(CashImage{{1}}));
 
-  fs::create_symlink("/dev/full", path + ".tmp");
-  Serializer::SaveToFile(path, CashImage{{2}});
-  EXPECT_TRUE(Logged("No space left"));
+  {
+    // The disk takes only the first bytes of a file.
+    const rlimit before = FileSizeLimit();
+    signal(SIGXFSZ, SIG_IGN);
+    SetFileSizeLimit({64, before.rlim_max});
+    Serializer::SaveToFile(path, CashImage{{2}});
+    SetFileSizeLimit(before);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  EXPECT_TRUE(Logged("File too large"));
   EXPECT_EQ(ReadText(path), Binary(CashImage{{1}}));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 TEST_F(SerializerTest, WritesTheCatalogueAsXmlAndReadsItBack) {

@@ -36,7 +36,9 @@ void GamePathsConfig::ClearCache() {
   FileSystem& files = Service<FileSystem>();
   const std::string& cache = Service<Folders>().temporary;
   try {
-    for (const std::string& name : files.ListFiles(cache)) files.Remove(cache + "/" + name);
+    for (const std::string& name : files.ListFiles(cache)) {
+      if (name != Folders::kTemporaryMark) files.Remove(cache + "/" + name);
+    }
   } catch (const FileError& error) {
     Log::Error("ClearCacheError: {}", error.what());
   }

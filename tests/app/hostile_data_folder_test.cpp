@@ -1,0 +1,105 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/game_manager.h"
+#include "soak/soak_test.h"
+#include "support/painting.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file below a folder with its content, links and pipes as what they are.
+std::string Contents(const std::string& folder) {
+  std::string seen;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const fs::file_type type = entry.symlink_status().type();
+    seen += entry.path().string() + " " + std::to_string(int(type)) + " " +
+            (type == fs::file_type::regular ? ReadText(entry.path()) : "") + "\n";
+  }
+  return seen;
+}
+
+void Fifo(const std::string& path) {
+  fs::create_directories(fs::path(path).parent_path());
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+}
+
+void HugeSparseFile(const std::string& path, uint64_t size) {
+  WriteText(path, "");
+  fs::resize_file(path, size);
+}
+
+using HostileDataFolderTest = PlainGameTest;
+
+// Whatever was put into the data folder, the game reaches the library, and nothing outside its
+// own files changes: not a folder the data folder links to, nor a folder of the player's own.
+TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
+  const std::pair<const char*, std::function<void(const TempDir& outside)>> cases[] = {
+      {"the cache linked away",
+       [&](const TempDir& outside) {
+         fs::create_directory_symlink(outside.path(), data_ / "cache");
+       }},
+      {"a folder of the player's own named cache",
+       [&](const TempDir&) { WriteText(data_ / "cache/holiday.jpg", "the player's own"); }},
+      {"the log and the analytics linked away",
+       [&](const TempDir& outside) {
+         fs::create_directories(data_ / "logs");
+         fs::create_symlink(outside / "file", data_ / "logs/lumora.log");
+         fs::create_symlink(outside / "file", data_ / "analytics.jsonl");
+       }},
+      {"a huge index",
+       [&](const TempDir&) { HugeSparseFile(data_ / "Worked/swl.swl", 64ull << 30); }},
+      {"a huge catalogue",
+       [&](const TempDir&) { HugeSparseFile(data_ / "Downloaded/images.xml", 3ull << 30); }},
+      {"a pipe in place of the log", [&](const TempDir&) { Fifo(data_ / "logs/lumora.log"); }},
+      {"a pipe in place of the catalogue's temporary file",
+       [&](const TempDir&) { Fifo(data_ / "Downloaded/images.xml.tmp"); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    Quit();
+    fs::remove_all(data_.path());
+    fs::create_directory(data_.path());
+    TempDir outside;
+    WriteText(outside / "file", "the player's own");
+    make(outside);
+    const std::string before = Contents(outside.path());
+    const bool own_cache = fs::symlink_status(data_ / "cache").type() == fs::file_type::directory;
+    const std::string cache = own_cache ? Contents(data_ / "cache") : "";
+
+    Start();
+    AwaitControl(fmt::format("picture:{}", k2D));
+    EXPECT_EQ(Contents(outside.path()), before);
+    if (own_cache) {
+      EXPECT_EQ(Contents(data_ / "cache"), cache);
+    }
+    Quit();
+  }
+}
+
+// As when the drive of the data folder was unplugged: the game makes no new data folder in its
+// place, and the player hears that their work was not saved.
+TEST_F(HostileDataFolderTest, ADataFolderThatHasGoneIsNotMadeAgain) {
+  Start();
+  Press(fmt::format("picture:{}", k2D));
+  AwaitPicture(game());
+  ColourCells(game(), 2);
+  game().SetPaused(true);
+  game().SetPaused(false);
+  fs::remove_all(data_.path());
+
+  ColourCells(game(), 2);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  EXPECT_TRUE(game().WaitUntil([&] { return game().Look().Shows(GameManager::kWorkNotSaved); }, 1));
+  game().SetPaused(true);
+  game().SetPaused(false);
+  game().Wait(1);
+  EXPECT_FALSE(fs::exists(data_.path()));
+}
+
+}  // namespace
+}  // namespace lumora
