@@ -15,6 +15,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
+#include "platform/preferences.h"
 #include "platform/service.h"
 #include "screens/daily/daily_game.h"
 #include "screens/framework/popup_manager.h"
@@ -114,7 +115,7 @@ Routine GameManager::StartUp() {
   GameData::CheckSessionEvents();
 
   co_await FillLoadingBar();
-  StartGame(MainMenuPage::Library);
+  StartGame(MainMenuPage::Library, Service<Preferences>().WereLost() ? kProgressNotRead : "");
 }
 
 Routine GameManager::FillLoadingBar() {

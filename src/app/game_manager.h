@@ -22,6 +22,8 @@ class GameManager : public Singleton<GameManager> {
   static constexpr char kPictureNotOpened[] = "The picture could not be opened";
   // And when their colouring could not be saved.
   static constexpr char kWorkNotSaved[] = "Your work could not be saved";
+  // And at the start, when the stored gems, boosters and the like were found damaged.
+  static constexpr char kProgressNotRead[] = "Your saved progress could not be read";
 
   // Back to the menu, on that page, where `message` is shown unless it is empty.
   void StartGame(MainMenuPage page, std::string message = {});

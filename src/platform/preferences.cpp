@@ -3,11 +3,14 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/log.h"
 
 namespace lumora {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -26,7 +29,12 @@ std::string TextColumn(const Statement& row, int column) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::string& path) : database_(nullptr, sqlite3_close) {
-  int result = Open(path);
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  // SQLite takes an empty file for a new database, but the game never leaves one behind.
+  const bool is_empty = fs::is_regular_file(status) && fs::file_size(path, error) == 0;
+  int result = is_empty ? SQLITE_NOTADB : Open(path);
+  were_lost_ = result != SQLITE_OK && fs::exists(status);
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Log::Error("The preferences are damaged and were set aside as {}.damaged", path);
     database_.reset();

@@ -19,16 +19,20 @@ class Preferences {
 
   virtual std::optional<Value> Get(const std::string& key) = 0;
   virtual void Set(const std::string& key, const Value& value) = 0;
+  // The values kept before this run were there but could not be read, so all start afresh.
+  virtual bool WereLost() const { return false; }
 };
 
 // A value that was set survives a kill of the process. A failed write is logged and holds for this
-// run. A damaged database is set aside as PATH.damaged and an empty one takes its place.
+// run. A damaged database, or an empty file, is set aside as PATH.damaged and an empty database
+// takes its place.
 class SqlitePreferences : public Preferences {
  public:
   explicit SqlitePreferences(const std::string& path);
 
   std::optional<Value> Get(const std::string& key) override;
   void Set(const std::string& key, const Value& value) override;
+  bool WereLost() const override { return were_lost_; }
 
  private:
   // Gives SQLite's result code.
@@ -36,6 +40,7 @@ class SqlitePreferences : public Preferences {
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
   std::map<std::string, Value> values_;
+  bool were_lost_ = false;
 };
 
 }  // namespace lumora

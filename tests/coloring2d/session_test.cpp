@@ -10,8 +10,8 @@ class SessionTest : public PictureTest {
  protected:
   // A work of the test's picture with that progress image and no history.
   static std::shared_ptr<ISavedWorkData> SaveOf(const ImageInfo& picture, Bytes preview) {
-    GameManager::Instance().SavedWorksList().Save(picture, std::move(preview), nullptr, false);
-    return NewestSave();
+    return GameManager::Instance().SavedWorksList().Save(picture, std::move(preview), nullptr,
+                                                         false);
   }
 };
 
@@ -81,12 +81,13 @@ TEST_F(SessionTest, AProgressImageThatDoesNotFitIsLeftAloneAndANewWorkBegins) {
   Start();
   for (const Bytes& preview : {EncodePng(Sketch({"rr", "rr"})), Bytes{1, 2, 3}}) {
     const auto old = SaveOf(Store(Sketch({"rrr"})), preview);
+    const Bytes file = Service<FileSystem>().Read(old->FullFileName());
     Continue(old);
     EXPECT_EQ(Left(), 3);
     TapCell(0, 0);
     Leave();
     EXPECT_NE(NewestSave()->Id, old->Id);
-    EXPECT_EQ(SavedWorksList::LoadById(old->Id)->Preview, preview);
+    EXPECT_EQ(Service<FileSystem>().Read(old->FullFileName()), file);
     EXPECT_THAT(Service<FileSystem>().Read(old->FullFileName() + ".his"), testing::IsEmpty());
   }
 }

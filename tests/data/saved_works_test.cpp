@@ -5,6 +5,7 @@
 #include "data/storage/game_paths_config.h"
 #include "data/works/saved_works_list.h"
 #include "engine/core/random.h"
+#include "engine/image/codecs.h"
 #include "engine/image/image.h"
 #include "support/engine_test.h"
 
@@ -27,8 +28,11 @@ class SavedWorksTest : public EngineTest {
   }
 
   std::shared_ptr<ISavedWorkData> SaveNew(const std::string& picture) {
-    return works_.Save(ImageInfo(picture), {1, 2}, nullptr, false);
+    return works_.Save(ImageInfo(picture), Progress(), nullptr, false);
   }
+
+  // A 2D work's progress is a picture that must be read.
+  static Bytes Progress(int cells = 1) { return EncodePng(Image(cells, 1)); }
 
   static std::shared_ptr<SavedWorkData> Continue(const std::string& id,
                                                  const Image& progress = {}) {
@@ -50,13 +54,13 @@ TEST_F(SavedWorksTest, AWorkAndItsHistorySurviveARestart) {
   EXPECT_TRUE(fs::exists(data_ / "Worked/" + work->Id + ".dat.his"));
   work->History2()->AddStep({{{3, 7}, {4, 7}}});
   work->FilterId = 2;
-  EXPECT_EQ(works_.Save(work->ImageInfo, {9}, work, true), work);
+  EXPECT_EQ(works_.Save(work->ImageInfo, Progress(2), work, true), work);
   EXPECT_EQ(ReadText(HistoryPath(*work)), "3:7;4:7;\n");
 
   Restart();
   EXPECT_THAT(works_.GetSaves(), ElementsAre(work->Id));
   const auto loaded = Continue(work->Id);
-  EXPECT_EQ(loaded->Preview, Bytes{9});
+  EXPECT_EQ(loaded->Preview, Progress(2));
   EXPECT_TRUE(loaded->Completed);
   EXPECT_EQ(loaded->FilterId, 2);
   EXPECT_EQ(loaded->History2()->Steps, work->History2()->Steps);
@@ -77,7 +81,7 @@ TEST_F(SavedWorksTest, OrdersSavesByTheirLastSave) {
 
   for (const auto& work : {first, owl}) {
     Frames();
-    works_.Save(work->ImageInfo, {}, work, false);
+    works_.Save(work->ImageInfo, Progress(), work, false);
   }
   Restart();
   EXPECT_THAT(works_.GetSaves(), ElementsAre(owl->Id, first->Id, second->Id));
@@ -99,11 +103,13 @@ TEST_F(SavedWorksTest, RebuildsADamagedIndexFromTheSaveFiles) {
   WriteText(data_ / "Worked/swl.swl", "damaged");
   WriteText(data_ / "Worked/junk.dat", "damaged");
   Restart();
-  EXPECT_THAT(works_.GetSaves(), ElementsAre(newer->Id, older->Id));
+  // A file that cannot be read is listed too, so that the player knows of it.
+  EXPECT_THAT(works_.GetSaves(), ElementsAre(newer->Id, "junk", older->Id));
+  EXPECT_EQ(works_.ImageIdOf("junk"), "");
 
   fs::rename(older->FullFileName(), data_ / "Worked/renamed.dat");
   Restart();
-  EXPECT_THAT(works_.GetSaves(), ElementsAre(newer->Id, older->Id));
+  EXPECT_THAT(works_.GetSaves(), ElementsAre(newer->Id, "junk", older->Id));
   EXPECT_FALSE(works_.LoadById(older->Id));
 }
 
@@ -123,9 +129,9 @@ TEST_F(SavedWorksTest, AddingToAListThatWasNotLoadedKeepsItsItems) {
 TEST_F(SavedWorksTest, CarriesTheStepsOfAnOlderSaveOverOnce) {
   const auto old = SaveNew("fox");
   old->History = {{HistoryStep{{{1, 2}}}, HistoryStep{{{3, 4}}}}};
-  works_.Save(old->ImageInfo, {}, old, false);
+  works_.Save(old->ImageInfo, Progress(), old, false);
 
-  works_.Save(old->ImageInfo, {}, Continue(old->Id), false);
+  works_.Save(old->ImageInfo, Progress(), Continue(old->Id), false);
   EXPECT_EQ(ReadText(HistoryPath(*old)), "1:2;\n3:4;\n");
   EXPECT_EQ(Continue(old->Id)->History2()->Steps.size(), 2u);
 }

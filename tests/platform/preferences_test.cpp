@@ -33,12 +33,16 @@ TEST(Preferences, ADamagedDatabaseIsSetAside) {
   SqlitePreferences(path).Set("gems", 5);
   const std::string sound = ReadText(path);
 
-  // Not a database at all, and one whose table is overwritten.
+  EXPECT_FALSE(SqlitePreferences(path).WereLost());
+
+  // Not a database at all, one whose table is overwritten, and an empty file.
   for (const std::string& damaged :
-       {std::string(5000, 'x'), sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x')}) {
+       {std::string(5000, 'x'), sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'),
+        std::string()}) {
     WriteText(path, damaged);
     {
       SqlitePreferences preferences(path);
+      EXPECT_TRUE(preferences.WereLost());
       EXPECT_EQ(preferences.Get("gems"), std::nullopt);
       preferences.Set("gems", 9);
     }

@@ -7,6 +7,7 @@
 #include "data/content/data_manager.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
+#include "engine/image/codecs.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -235,20 +236,33 @@ TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComes
   EXPECT_TRUE(ShowsUnavailable("picture:gone"));
 }
 
-TEST_F(DailyTabTest, AWorkWhosePictureIsDamagedIsNotAvailableOnBothTabs) {
+// As a damaged download is: not available without a network, and on both tabs once it is back.
+TEST_F(DailyTabTest, AStoredPictureThatIsDamagedIsFetchedAgain) {
   const std::string today = OpenToday();
   ColourCells(game(), 2);
+  const auto left = ColorsPanel::Instance().CellsLeft();
   game().Back();
   AwaitLoaded(today);
   const std::string id = today.substr(std::string_view("picture:").size());
-  WriteText(PicturePath(GamePathsConfig::Get().DailyImagesPath, id), "damaged");
+  const std::string path = PicturePath(GamePathsConfig::Get().DailyImagesPath, id);
+  WriteText(path, "damaged");
 
+  options_.offline = true;
   Start();
   Press("MyWorkButtonClick");
   EXPECT_TRUE(ShowsUnavailable("work:" + id));
+  game().SetOnline(true);
+  AwaitLoaded("work:" + id);
+  EXPECT_TRUE(DecodeImage(AsBytes(ReadText(path)))) << "not stored again";
+
+  WriteText(path, "damaged");
+  options_.offline = false;
+  Start();
   Press("DailyButtonClick");
-  EXPECT_TRUE(ShowsUnavailable(today));
-  ExpectNotOpened(today);
+  AwaitLoaded(today);
+  game().Tap(today);
+  AwaitPicture(game());
+  EXPECT_EQ(ColorsPanel::Instance().CellsLeft(), left);
 }
 
 }  // namespace

@@ -147,5 +147,28 @@ TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
   }
 }
 
+// Its picture is known to the index, so it starts afresh as from the library; the file stays.
+TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
+  Start();
+  const int fresh = Begin("fox", 3) + 3;
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
+  std::filesystem::resize_file(path, 600);
+  const std::string damaged = ReadText(path);
+  Start();
+
+  Press("MyWorkButtonClick");
+  Press("DrawButtonClick");
+  EXPECT_FALSE(ButtonsNamed("OnButtonClick").at(kDelete)->interactable);
+  Choose(kNew);
+  AwaitPicture(game());
+  EXPECT_EQ(CellsLeft(), fresh);
+  EXPECT_EQ(GameManager::Instance().gameLogEvent.mode, "MyWork");
+  ColourCells(game(), 1);
+  LeavePicture();
+  EXPECT_THAT(WorksInView(), ElementsAre("fox", "fox"));
+  EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
+}
+
 }  // namespace
 }  // namespace lumora

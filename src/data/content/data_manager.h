@@ -40,10 +40,13 @@ class DataManager : public Singleton<DataManager> {
   // Without a handler this only fills the cache.
   void GetImageAsset3D(const ImageInfo& imageInfo, ModelHandler handler = nullptr);
   // These three read what was written to PicturePath(folder, id) before. A daily or event picture
-  // that is not there fails with an empty 1 x 1 texture, a photo with none.
+  // that is not there fails with an empty 1 x 1 texture, a photo with none. A daily picture whose
+  // stored copy cannot be read is fetched again and stored anew.
   void GetPhotoAsset(const std::string& id, TextureHandler handler);
   void GetDailyImageAsset(const std::string& id, TextureHandler handler);
   void GetEventImageAsset(const std::string& id, TextureHandler handler);
+  // Where GetDailyImageAsset finds the picture.
+  bool StoreDailyPicture(const std::string& id, const Texture& picture);
   // Whichever of the four above fits the picture's TypeImage.
   void GetPictureAsset(const ImageInfo& imageInfo, TextureHandler handler);
   // Whether the picture is among the downloads.
@@ -74,6 +77,7 @@ class DataManager : public Singleton<DataManager> {
   Routine RefreshCatalogue(bool force, CatalogueHandler handler);
   void MergeServerList(const ImagesInfo& list, const CatalogueHandler& handler);
   Routine DownloadDailyTextures(std::vector<DailyImageInfo> pictures);
+  Routine LoadDailyPicture(std::string id, TextureHandler handler);
 
   std::optional<ImagesInfo> m_imagesInfo;
   RoutineHandle daily_downloads_;

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "app/serializer/serializer.h"
 #include "data/content/data_manager.h"
 #include "data/content/picture_texture.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
+#include "data/works/saved_works_list.h"
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
@@ -108,6 +111,12 @@ Routine LoadOwnPicture(std::string path, TexturePtr on_failure,
 
 TexturePtr EmptyTexture() { return Texture::Make(Image(1, 1)); }
 
+std::optional<DailyImageInfo> FindDailyRecord(const std::vector<DailyImageInfo>& list,
+                                              const std::string& id) {
+  const auto found = std::ranges::find(list, id, &DailyImageInfo::Id);
+  return found != list.end() ? std::optional(*found) : std::nullopt;
+}
+
 }  // namespace
 
 void DataManager::GetImageAsset(const ImageInfo& imageInfo, TextureHandler handler) {
@@ -134,8 +143,41 @@ void DataManager::GetPhotoAsset(const std::string& id, TextureHandler handler) {
 }
 
 void DataManager::GetDailyImageAsset(const std::string& id, TextureHandler handler) {
+  StartRoutine(LoadDailyPicture(id, std::move(handler)));
+}
+
+Routine DataManager::LoadDailyPicture(std::string id, TextureHandler handler) {
+  co_await NextFrame();
   const std::string path = PicturePath(GamePathsConfig::Get().DailyImagesPath, id);
-  StartRoutine(LoadOwnPicture(path, EmptyTexture(), std::move(handler)));
+  if (TexturePtr texture = ReadPicture(path)) co_return handler(true, std::move(texture));
+  // A damaged copy is fetched again, as a damaged download is. One that is missing was never
+  // stored, and the picture was never begun.
+  if (!Service<FileSystem>().Exists(path)) co_return handler(false, EmptyTexture());
+  // The server's list knows where the picture is now, and the list of those begun knows the
+  // pictures of months gone by.
+  auto record = FindDailyRecord(m_dailyImages.Images, id);
+  if (!record) record = FindDailyRecord(SavedWorksList::ReadDailyImages(), id);
+  if (!record) co_return handler(false, EmptyTexture());
+  ImageInfo picture(id, record->DailySource, TypeImage::Daily);
+  picture.Url = record->URL;
+  const auto on_file = [this, id, handler](bool success, const Bytes& bytes) {
+    const TexturePtr texture = success ? DecodePicture(bytes) : nullptr;
+    if (!texture) return handler(false, EmptyTexture());
+    StoreDailyPicture(id, *texture);
+    handler(true, texture);
+  };
+  m_serverConnector->GetImageAsset(picture, {this, on_file});
+}
+
+bool DataManager::StoreDailyPicture(const std::string& id, const Texture& picture) {
+  try {
+    Service<FileSystem>().Write(PicturePath(GamePathsConfig::Get().DailyImagesPath, id),
+                                EncodePng(picture.image()));
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    return false;
+  }
 }
 
 void DataManager::GetEventImageAsset(const std::string& id, TextureHandler handler) {

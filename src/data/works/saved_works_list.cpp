@@ -1,6 +1,7 @@
 #include "data/works/saved_works_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "app/serializer/serializer.h"
@@ -9,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/image/codecs.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
 
@@ -67,9 +69,11 @@ void SavedWorksList::CheckSavedWorks() {
     const std::string path = Paths::Get().SavesPath + name;
     // A save is named after its id, so an ordinary start opens none of them.
     if (!name.ends_with(Ext) || indexed_paths.contains(path)) continue;
-    const auto work = Load(path);
-    if (!work || !indexed_paths.insert(work->FullFileName()).second) continue;
-    SavesOf(work->ImageInfo.Id).push_back({work->Id, files.LastWriteTime(path)});
+    // A work that cannot be read stays in sight too, under its picture when that much can be read.
+    const auto record = LoadRecord(path);
+    const std::string id = record ? record->Id : name.substr(0, name.size() - strlen(Ext));
+    if (!indexed_paths.insert(GetPathToSave(id)).second) continue;
+    SavesOf(record ? record->ImageInfo.Id : "").push_back({id, files.LastWriteTime(path)});
   }
 }
 
@@ -132,6 +136,16 @@ std::shared_ptr<ISavedWorkData> SavedWorksList::LoadById(const std::string& save
 }
 
 std::shared_ptr<ISavedWorkData> SavedWorksList::Load(const std::string& fileName) {
+  auto work = LoadRecord(fileName);
+  // A 2D work keeps its progress only as this picture.
+  if (work && dynamic_cast<const SavedWorkData*>(work.get()) && !DecodeImage(work->Preview)) {
+    Log::Error("{}: the progress cannot be read", fileName);
+    return nullptr;
+  }
+  return work;
+}
+
+std::shared_ptr<ISavedWorkData> SavedWorksList::LoadRecord(const std::string& fileName) {
   return Serializer::LoadAnyFromFile<ISavedWorkData, SavedWorkData, SavedWorkData3D>(fileName);
 }
 
@@ -188,7 +202,11 @@ const std::vector<PhotoInfo>& SavedWorksList::GetPhotos() {
 }
 
 const std::vector<DailyImageInfo>& SavedWorksList::GetDailyImages() {
-  return m_dailyImageList.emplace(LoadList<DailyImageInfo>(DailyListPath()));
+  return m_dailyImageList.emplace(ReadDailyImages());
+}
+
+std::vector<DailyImageInfo> SavedWorksList::ReadDailyImages() {
+  return LoadList<DailyImageInfo>(DailyListPath());
 }
 
 const std::vector<ImageInfo>& SavedWorksList::GetEventImages() {

@@ -65,7 +65,8 @@ class SavedWorksList {
                                           std::shared_ptr<SavedWorkData3D> savedWorkData,
                                           bool completed, std::vector<bool> progress);
 
-  // Null when the file is missing or unreadable, which may be so for an id the index holds.
+  // Null when the file is missing or unreadable, or holds a 2D work whose progress picture cannot
+  // be read, which may be so for an id the index holds.
   static std::shared_ptr<ISavedWorkData> LoadById(const std::string& saveId);
   static std::shared_ptr<ISavedWorkData> Load(const std::string& fileName);
   static std::string GetPathToSave(const std::string& id);
@@ -75,12 +76,15 @@ class SavedWorksList {
   // Reads the file until it has been read once, and again after each save: only one copy of the
   // game writes the folder.
   WorkState StateOf(const std::string& saveId);
-  // The picture of a save, as the index knows it, also when its file cannot be read.
+  // The picture of a save, as the index knows it, also when its file cannot be read. Empty for a
+  // file that was found damaged while the index lacked it.
   std::optional<std::string> ImageIdOf(const std::string& saveId) const;
   std::optional<std::string> LastSaveOfImageId(const std::string& imageId) const;
 
   // Each call reads its file again.
   const std::vector<PhotoInfo>& GetPhotos();
+  // The daily pictures begun, as their file holds them, for a reader that adds none.
+  static std::vector<DailyImageInfo> ReadDailyImages();
   const std::vector<DailyImageInfo>& GetDailyImages();
   const std::vector<ImageInfo>& GetEventImages();
 
@@ -90,6 +94,8 @@ class SavedWorksList {
 
  private:
   void CheckSavedWorks();
+  // The record as it is stored, whatever its progress picture holds.
+  static std::shared_ptr<ISavedWorkData> LoadRecord(const std::string& fileName);
   std::vector<SavedWorkInfo>& SavesOf(const std::string& imageId);
   void Store(ISavedWorkData& work);
   void Stamp(const ISavedWorkData& work);

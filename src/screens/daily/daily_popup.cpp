@@ -21,14 +21,7 @@ int DayOf(const DailyImageInfo& record) { return std::atoi(record.DayActive.c_st
 
 // The colouring session and the tiles read a started picture from here.
 bool Store(const DailyImageInfo& record, const Texture& picture) {
-  try {
-    Service<FileSystem>().Write(PicturePath(GamePathsConfig::Get().DailyImagesPath, record.Id),
-                                EncodePng(picture.image()));
-    return true;
-  } catch (const FileError& error) {
-    Log::Error("{}", error.what());
-    return false;
-  }
+  return DataManager::Instance().StoreDailyPicture(record.Id, picture);
 }
 
 }  // namespace

@@ -32,10 +32,17 @@ void MyWorkPopup::LoadButtonClick(const std::string& saveId) {
 }
 
 void MyWorkPopup::NewImageButtonClick(const std::string& saveId) {
-  const auto work = BeginOpening(saveId);
-  if (!work) return;
-  const ImageInfo& picture = work->ImageInfo;
-  DescribeToAnalytics(DataManager::Instance().GetImageInfo(picture.Id).value_or(picture));
+  if (m_lock) return;
+  const auto work = SavedWorksList::LoadById(saveId);
+  // Of a work that cannot be read, the index still knows the picture, and the catalogue holds it.
+  const std::string image_id =
+      work ? work->ImageInfo.Id
+           : GameManager::Instance().SavedWorksList().ImageIdOf(saveId).value_or("");
+  const std::optional<ImageInfo> listed = DataManager::Instance().GetImageInfo(image_id);
+  if (!work && !listed) return CannotOpen(saveId);
+  const ImageInfo picture = work ? work->ImageInfo : *listed;
+  DescribeToAnalytics(listed.value_or(picture));
+  m_lock = true;
   GameManager::Instance().StartWorkbook(picture, ImageOpenType::Reopened, MainMenuPage::MyWorks,
                                         {this, &MyWorkPopup::Unlock});
 }
@@ -94,14 +101,17 @@ std::shared_ptr<ISavedWorkData> MyWorkPopup::BeginOpening(const std::string& sav
   if (m_lock) return nullptr;
   auto work = SavedWorksList::LoadById(saveId);
   m_lock = work != nullptr;
-  if (work) return work;
+  if (!work) CannotOpen(saveId);
+  return work;
+}
+
+void MyWorkPopup::CannotOpen(const std::string& saveId) {
   if (GameManager::Instance().SavedWorksList().StateOf(saveId) == WorkState::Damaged) {
     PopupManager::Instance().ShowMessage(GameManager::kPictureNotOpened);
   } else {
     // Its file has gone since the list was made.
     Init();
   }
-  return nullptr;
 }
 
 }  // namespace lumora

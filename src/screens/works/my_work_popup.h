@@ -40,6 +40,8 @@ class MyWorkPopup : public MenuTab {
   void Bind(PictureTile& tile, int position);
   // Locks the tab and gives the work, unless a work is being opened or this one cannot be read.
   std::shared_ptr<ISavedWorkData> BeginOpening(const std::string& saveId);
+  // Tells so, or lists the works again when its file has gone.
+  void CannotOpen(const std::string& saveId);
   void Unlock() { m_lock = false; }
 
   std::vector<std::string> m_saveIds;
