@@ -1,6 +1,5 @@
 #include "platform/network/curl_network.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "platform/network/server_address.h"
 
 namespace lumora {
 namespace {
@@ -20,12 +20,8 @@ constexpr long kStalledBelowBytesPerSecond = 64;
 constexpr long kBufferBytes = 512 * 1024;
 
 bool IsLoopback(const std::string& server) {
-  const std::string host = server.substr(0, server.find(':'));
-  in_addr address;
-  if (inet_pton(AF_INET, host.c_str(), &address) == 1) {
-    return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
-  }
-  return host == "localhost" || server.starts_with("[::1]");
+  const std::optional<ServerAddress> address = ServerAddress::Parse(server);
+  return address && address->IsLoopback();
 }
 
 bool MachineHasNetwork() {
