@@ -7,6 +7,8 @@
 #include "data/content/data_manager.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
+#include "platform/network/curl_network.h"
+#include "platform/service.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -228,6 +230,56 @@ TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComes
   game().SetOnline(true);
   AwaitLoaded("picture:reset");
   EXPECT_TRUE(ShowsUnavailable("picture:gone"));
+}
+
+TEST_F(DailyTabTest, ABusyServerIsAskedAgainAtGrowingWaitsAndItsPicturesOpen) {
+  TlsServer server;
+  const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
+  const std::pair<std::string, TlsServer::Reply> days[] = {
+      {"crowded", {"", 429}},
+      {"timed-out", {"", 408}},
+      {"unwell", {"", 503}},
+      // Six seconds for the whole, against a deadline of one.
+      {"trickle",
+       {.body = png + std::string(1200 - png.size(), ' '), .fault = TlsServer::Fault::Trickle}},
+  };
+  std::vector<std::string> records;
+  for (int day = 1; const auto& [name, reply] : days) {
+    server.Serve("/" + name, reply);
+    records.push_back(
+        fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
+                    name, day++, server.Url("/" + name)));
+  }
+  server.Serve("/api/v1/daily-images",
+               {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
+  options_.server = server.Host();
+  options_.ca_file = server.CaFile();
+  Start(Player::Settled, [&] {
+    CurlNetwork::Options network{server.Host(), server.CaFile()};
+    network.deadline_seconds = 1;
+    Provide<Network, CurlNetwork>(network);
+  });
+  Press("DailyButtonClick");
+  game().Wait(20);
+  for (const auto& [name, reply] : days) {
+    EXPECT_TRUE(Waits("picture:" + name)) << name;
+    // Not every two seconds, as the probe asks.
+    EXPECT_THAT(server.RequestCount("/" + name), testing::AllOf(testing::Ge(3), testing::Le(6)))
+        << name;
+  }
+  EXPECT_THAT(ReadText(data_ / "logs/lumora.log"),
+              testing::HasSubstr("Gave up on " + server.Url("/trickle") + " after 1 s"));
+
+  for (const auto& [name, reply] : days) server.Serve("/" + name, {png});
+  // Within the longest wait.
+  EXPECT_TRUE(game().WaitUntil(
+      [&] {
+        return std::ranges::all_of(
+            days, [](const auto& day) { return Tile("picture:" + day.first).Loaded(); });
+      },
+      70));
+  game().Tap("picture:unwell");
+  AwaitPicture(game());
 }
 
 TEST_F(DailyTabTest, AWorkWhosePictureIsDamagedIsNotAvailableOnBothTabs) {
