@@ -67,6 +67,23 @@ class DailyTabTest : public GameTest {
     return tile.m_imageWaiter->IsActiveInHierarchy() && !tile.m_unavailable->IsActive();
   }
 
+  using Days = std::vector<std::pair<std::string, std::optional<TlsServer::Reply>>>;
+
+  // The daily list of these pictures, from the first of March on, each with that reply or none.
+  void ServeDays(TlsServer& server, const Days& days) {
+    std::vector<std::string> records;
+    for (int day = 1; const auto& [name, reply] : days) {
+      if (reply) server.Serve("/" + name, *reply);
+      records.push_back(
+          fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
+                      name, day++, server.Url("/" + name)));
+    }
+    server.Serve("/api/v1/daily-images",
+                 {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
+    options_.server = server.Host();
+    options_.ca_file = server.CaFile();
+  }
+
   // Tapped, it opens nothing and says so.
   void ExpectNotOpened(const std::string& control) {
     game().Tap(control);
@@ -198,24 +215,14 @@ TEST_F(DailyTabTest, APackedPictureCutShortIsNotAvailableOnlineAndOffline) {
 TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComesLater) {
   TlsServer server;
   const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
-  const std::pair<std::string, std::optional<TlsServer::Reply>> days[] = {
+  const Days days = {
       {"owl", TlsServer::Reply{png}},
       {"cut", TlsServer::Reply{png.substr(0, png.size() / 2)}},
       {"reset", TlsServer::Reply{.fault = TlsServer::Fault::Reset}},
       // The server answers 404.
       {"gone", std::nullopt},
   };
-  std::vector<std::string> records;
-  for (int day = 1; const auto& [name, reply] : days) {
-    if (reply) server.Serve("/" + name, *reply);
-    records.push_back(
-        fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
-                    name, day++, server.Url("/" + name)));
-  }
-  server.Serve("/api/v1/daily-images",
-               {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
-  options_.server = server.Host();
-  options_.ca_file = server.CaFile();
+  ServeDays(server, days);
   OpenTab();
   AwaitLoaded("picture:owl");
   for (const char* name : {"picture:cut", "picture:gone"}) EXPECT_TRUE(ShowsUnavailable(name));
@@ -235,25 +242,15 @@ TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComes
 TEST_F(DailyTabTest, ABusyServerIsAskedAgainAtGrowingWaitsAndItsPicturesOpen) {
   TlsServer server;
   const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
-  const std::pair<std::string, TlsServer::Reply> days[] = {
-      {"crowded", {"", 429}},
-      {"timed-out", {"", 408}},
-      {"unwell", {"", 503}},
+  const Days days = {
+      {"crowded", TlsServer::Reply{"", 429}},
+      {"timed-out", TlsServer::Reply{"", 408}},
+      {"unwell", TlsServer::Reply{"", 503}},
       // Six seconds for the whole, against a deadline of one.
-      {"trickle",
-       {.body = png + std::string(1200 - png.size(), ' '), .fault = TlsServer::Fault::Trickle}},
+      {"trickle", TlsServer::Reply{.body = png + std::string(1200 - png.size(), ' '),
+                                   .fault = TlsServer::Fault::Trickle}},
   };
-  std::vector<std::string> records;
-  for (int day = 1; const auto& [name, reply] : days) {
-    server.Serve("/" + name, reply);
-    records.push_back(
-        fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
-                    name, day++, server.Url("/" + name)));
-  }
-  server.Serve("/api/v1/daily-images",
-               {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
-  options_.server = server.Host();
-  options_.ca_file = server.CaFile();
+  ServeDays(server, days);
   Start(Player::Settled, [&] {
     CurlNetwork::Options network{server.Host(), server.CaFile()};
     network.deadline_seconds = 1;
