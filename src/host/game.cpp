@@ -22,6 +22,7 @@
 #include "platform/local/local_store_services.h"
 #include "platform/local/share_sheet.h"
 #include "platform/network/network.h"
+#include "platform/network/server_address.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "platform/workers.h"
@@ -37,6 +38,14 @@ namespace {
 constexpr float kLongestFrame = 1 / 3.f;
 constexpr float kMinimisedPeriod = 0.1f;
 
+void CheckServer(const std::string& server) {
+  if (server.empty() || ServerAddress::Parse(server)) return;
+  throw StartupError(
+      "give the server as HOST[:PORT], a host name, an IPv4 address or an IPv6 address in "
+      "brackets, with a port from 1 to 65535 if need be, not as " +
+      server);
+}
+
 BuildSettings LoadSettings(const Options& options) {
   BuildSettings settings;
   try {
@@ -44,15 +53,14 @@ BuildSettings LoadSettings(const Options& options) {
       // The player may keep it behind a link.
       const std::string file = std::filesystem::canonical(options.settings_file);
       settings.ApplyJson(AsText(DiskFileSystem().Read(file)));
+      CheckServer(settings.server);
     }
   } catch (const std::runtime_error& error) {
     throw StartupError("mend the settings file " + options.settings_file + ": " + error.what());
   }
+  CheckServer(options.server);
   if (!options.server.empty()) settings.server = options.server;
   if (!options.ca_file.empty()) settings.ca_file = options.ca_file;
-  if (settings.server.find_first_of("/ ") != std::string::npos) {
-    throw StartupError("give the server as HOST[:PORT], not as " + settings.server);
-  }
   return settings;
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/scene_names.h"
 #include "data/preferences/game_data.h"
@@ -100,6 +101,45 @@ TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
   const char* const arguments[] = {"lumora", "--size", "540"};
   EXPECT_THAT([&] { ParseOptions(3, arguments, Program::Game); },
               ThrowsMessage<StartupError>(HasSubstr("--help")));
+}
+
+TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
+  const auto start = [&] { Game(options_, Window::Kind::Offscreen); };
+  const TempDir settings;
+  for (const char* server : {"https://pictures.example/",
+                             "host#",
+                             "x@127.0.0.1:1",
+                             "127.0.0.1:1?x",
+                             "127.0.0.1:1@elsewhere",
+                             "pictures.example:0",
+                             "pictures.example:65536",
+                             "host:",
+                             ":443",
+                             "host:44x",
+                             "host:+44",
+                             "-host",
+                             "a..b",
+                             "127.1",
+                             "256.0.0.1",
+                             "::1",
+                             "[::1",
+                             "[::1]x",
+                             "[fe80::1%eth0]",
+                             "[host]",
+                             "bücher.example",
+                             "a b",
+                             "host\n"}) {
+    SCOPED_TRACE(server);
+    options_.settings_file.clear();
+    options_.server = server;
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
+
+    options_.server.clear();
+    options_.settings_file = settings / "settings.json";
+    WriteText(options_.settings_file, nlohmann::json({{"server", server}}).dump());
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(
+                           AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
+  }
 }
 
 TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {

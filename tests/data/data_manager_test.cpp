@@ -253,8 +253,11 @@ TEST_F(ServedContentTest, APackedRecordComesBeforeThePackedFile) {
 TEST_F(ServedContentTest, NoFaultOfTheServerSpoilsTheCache) {
   Provide<Network, CurlNetwork>(CurlNetwork::Options{server_.Host(), server_.CaFile(),
                                                      /*patience_seconds=*/1,
-                                                     /*max_body_bytes=*/100'000});
+                                                     /*max_body_bytes=*/100'000,
+                                                     /*deadline_seconds=*/2});
   const std::string png = Png(8, 8);
+  TlsServer plain(TlsServer::PlainText{});
+  plain.Serve("/picture", {png});
   const std::pair<const char*, TlsServer::Reply> cases[] = {
       {"stall", {.body = png, .fault = Fault::Stall}},
       {"reset", {.fault = Fault::Reset}},
@@ -265,6 +268,9 @@ TEST_F(ServedContentTest, NoFaultOfTheServerSpoilsTheCache) {
       {"error status", {png, 404}},
       {"redirect to a file", {"", 302, "file://" + data_ / "pack/a.bin"}},
       {"redirect loop", {"", 302, "/picture"}},
+      // Five seconds for the whole, and never slow enough to count as a stall.
+      {"trickle", {.body = png + std::string(1000 - png.size(), ' '), .fault = Fault::Trickle}},
+      {"redirect to http", {"", 302, plain.Url("/picture")}},
       {"empty", {""}},
       {"nonsense", {"<html>"}},
       {"cut-off picture", {png.substr(0, png.size() / 2)}},
@@ -279,6 +285,8 @@ TEST_F(ServedContentTest, NoFaultOfTheServerSpoilsTheCache) {
   server_.Serve("/moved here", {Png(256, 256)});
   EXPECT_EQ(SizeOf(Served("c", {"", 302, "/moved%20here"})), "256x256");
   EXPECT_EQ(SizeOf(Picture("d", server_.Url("/moved here"))), "256x256");
+  // The server may name a picture's address as it likes.
+  EXPECT_EQ(SizeOf(Picture("e", plain.Url("/picture"))), "8x8");
 }
 
 TEST_F(ServedContentTest, RefusesAnUnknownCertificateAndOneForAnotherHost) {

@@ -8,6 +8,8 @@
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "engine/image/codecs.h"
+#include "platform/network/curl_network.h"
+#include "platform/service.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -64,6 +66,23 @@ class DailyTabTest : public GameTest {
   bool Waits(const std::string& control) {
     const PictureTile& tile = Tile(control);
     return tile.m_imageWaiter->IsActiveInHierarchy() && !tile.m_unavailable->IsActive();
+  }
+
+  using Days = std::vector<std::pair<std::string, std::optional<TlsServer::Reply>>>;
+
+  // The daily list of these pictures, from the first of March on, each with that reply or none.
+  void ServeDays(TlsServer& server, const Days& days) {
+    std::vector<std::string> records;
+    for (int day = 1; const auto& [name, reply] : days) {
+      if (reply) server.Serve("/" + name, *reply);
+      records.push_back(
+          fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
+                      name, day++, server.Url("/" + name)));
+    }
+    server.Serve("/api/v1/daily-images",
+                 {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
+    options_.server = server.Host();
+    options_.ca_file = server.CaFile();
   }
 
   // Tapped, it opens nothing and says so.
@@ -202,24 +221,14 @@ TEST_F(DailyTabTest, APackedPictureCutShortIsNotAvailableOnlineAndOffline) {
 TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComesLater) {
   TlsServer server;
   const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
-  const std::pair<std::string, std::optional<TlsServer::Reply>> days[] = {
+  const Days days = {
       {"owl", TlsServer::Reply{png}},
       {"cut", TlsServer::Reply{png.substr(0, png.size() / 2)}},
       {"reset", TlsServer::Reply{.fault = TlsServer::Fault::Reset}},
       // The server answers 404.
       {"gone", std::nullopt},
   };
-  std::vector<std::string> records;
-  for (int day = 1; const auto& [name, reply] : days) {
-    if (reply) server.Serve("/" + name, *reply);
-    records.push_back(
-        fmt::format(R"({{"name":"{}","date":"2026-03-{:02}","path":{{"url":{{"full":"{}"}}}}}})",
-                    name, day++, server.Url("/" + name)));
-  }
-  server.Serve("/api/v1/daily-images",
-               {fmt::format(R"({{"data":[{}]}})", fmt::join(records, ","))});
-  options_.server = server.Host();
-  options_.ca_file = server.CaFile();
+  ServeDays(server, days);
   OpenTab();
   AwaitLoaded("picture:owl");
   for (const char* name : {"picture:cut", "picture:gone"}) EXPECT_TRUE(ShowsUnavailable(name));
@@ -234,6 +243,46 @@ TEST_F(DailyTabTest, APictureTheServerLacksIsNotAvailableAndOneLostOnTheWayComes
   game().SetOnline(true);
   AwaitLoaded("picture:reset");
   EXPECT_TRUE(ShowsUnavailable("picture:gone"));
+}
+
+TEST_F(DailyTabTest, ABusyServerIsAskedAgainAtGrowingWaitsAndItsPicturesOpen) {
+  TlsServer server;
+  const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
+  const Days days = {
+      {"crowded", TlsServer::Reply{"", 429}},
+      {"timed-out", TlsServer::Reply{"", 408}},
+      {"unwell", TlsServer::Reply{"", 503}},
+      // Six seconds for the whole, against a deadline of one.
+      {"trickle", TlsServer::Reply{.body = png + std::string(1200 - png.size(), ' '),
+                                   .fault = TlsServer::Fault::Trickle}},
+  };
+  ServeDays(server, days);
+  Start(Player::Settled, [&] {
+    CurlNetwork::Options network{server.Host(), server.CaFile()};
+    network.deadline_seconds = 1;
+    Provide<Network, CurlNetwork>(network);
+  });
+  Press("DailyButtonClick");
+  game().Wait(20);
+  for (const auto& [name, reply] : days) {
+    EXPECT_TRUE(Waits("picture:" + name)) << name;
+    // Not every two seconds, as the probe asks.
+    EXPECT_THAT(server.RequestCount("/" + name), testing::AllOf(testing::Ge(3), testing::Le(6)))
+        << name;
+  }
+  EXPECT_THAT(ReadText(data_ / "logs/lumora.log"),
+              testing::HasSubstr("Gave up on " + server.Url("/trickle") + " after 1 s"));
+
+  for (const auto& [name, reply] : days) server.Serve("/" + name, {png});
+  // Within the longest wait.
+  EXPECT_TRUE(game().WaitUntil(
+      [&] {
+        return std::ranges::all_of(
+            days, [](const auto& day) { return Tile("picture:" + day.first).Loaded(); });
+      },
+      70));
+  game().Tap("picture:unwell");
+  AwaitPicture(game());
 }
 
 // As a damaged download is: not available without a network, and on both tabs once it is back.

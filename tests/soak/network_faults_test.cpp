@@ -26,11 +26,13 @@ class NetworkFaultsTest : public PlainGameTest, public Object {
 
   ~NetworkFaultsTest() override { EXPECT_LT(longest_frame_, kFrozenSeconds); }
 
-  void StartWith(const TlsServer& server, long patience_seconds) {
+  void StartWith(const TlsServer& server, long patience_seconds,
+                 long deadline_seconds = CurlNetwork::Options().deadline_seconds) {
     options_.server = server.Host();
     Start(Player::Settled, [&] {
-      Provide<Network, CurlNetwork>(
-          CurlNetwork::Options{server.Host(), server.CaFile(), patience_seconds});
+      CurlNetwork::Options network{server.Host(), server.CaFile(), patience_seconds};
+      network.deadline_seconds = deadline_seconds;
+      Provide<Network, CurlNetwork>(network);
       frame_start_ = Clock::now();
       Engine::OnFrameStart().Add(this, [this] {
         const Clock::time_point last = std::exchange(frame_start_, Clock::now());
@@ -69,6 +71,23 @@ TEST_F(NetworkFaultsTest, TheGamePlaysOnWhileTheServerStalls) {
   }
   PlayThePackedGame(server);
   EXPECT_GT(server.RequestCount(BuildSettings::kCataloguePath), 0);
+}
+
+TEST_F(NetworkFaultsTest, AServerThatTricklesIsGivenUpAtTheDeadlineAndTheGamePlaysOn) {
+  TlsServer server;
+  const std::string paths[] = {BuildSettings::kCataloguePath, BuildSettings::kDailyListPath};
+  // Ten seconds each, and never slow enough to count as a stall.
+  for (const std::string& path : paths) {
+    server.Serve(path, {.body = std::string(2000, ' '), .fault = Fault::Trickle});
+  }
+  StartWith(server, CurlNetwork::Options().patience_seconds, /*deadline_seconds=*/2);
+  ASSERT_TRUE(game().WaitUntil([] { return !Service<Network>().HasOpenRequests(); }, 5));
+  const std::string log = ReadText(data_ / "logs/lumora.log");
+  for (const std::string& path : paths) {
+    EXPECT_THAT(log, testing::HasSubstr("Gave up on " + server.Url(path) + " after 2 s"));
+  }
+  Play(k2D);
+  Quit();
 }
 
 TEST_F(NetworkFaultsTest, TheGamePlaysOnBesideAServerWithAWrongCertificate) {

@@ -50,7 +50,10 @@ void Nap() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 }  // namespace
 
 struct TlsServer::State {
-  explicit State(const std::string& address) : certificate(Certify(key.get(), address)) {}
+  explicit State(const std::string& address)
+      : certificate(Certify(key.get(), address)),
+        server(std::make_unique<httplib::SSLServer>(certificate.get(), key.get())) {}
+  State() : server(std::make_unique<httplib::Server>()) {}
 
   Reply Take(const std::string& path) {
     const std::lock_guard lock(mutex);
@@ -72,6 +75,12 @@ struct TlsServer::State {
     const auto repeat = [reply](size_t, httplib::DataSink& sink) {
       return sink.write(reply.body.data(), reply.body.size());
     };
+    const auto trickle = [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+      constexpr size_t kPiece = 20;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      sink.write(reply.body.data() + offset, std::min(kPiece, reply.body.size() - offset));
+      return !stopping;
+    };
     switch (reply.fault) {
       case Fault::None: return response.set_content(reply.body, kType);
       case Fault::Stall:
@@ -79,14 +88,15 @@ struct TlsServer::State {
         return response.set_content_provider(reply.body.size(), kType, send_half);
       case Fault::Reset: return ResetConnection(request.remote_port);
       case Fault::Endless: return response.set_chunked_content_provider(kType, repeat);
+      case Fault::Trickle: return response.set_content_provider(reply.body.size(), kType, trickle);
     }
   }
 
   TempDir folder;
   Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};
-  Certificate certificate;
-  httplib::SSLServer server{certificate.get(), key.get()};
-  int port = server.bind_to_any_port("127.0.0.1");
+  Certificate certificate{nullptr, X509_free};
+  std::unique_ptr<httplib::Server> server;
+  int port = server->bind_to_any_port("127.0.0.1");
   std::thread thread;
   std::atomic<bool> stopping = false;
 
@@ -96,24 +106,35 @@ struct TlsServer::State {
 };
 
 TlsServer::TlsServer(const std::string& certified_address)
-    : state_(std::make_unique<State>(certified_address)) {
+    : TlsServer(std::make_unique<State>(certified_address)) {}
+
+TlsServer::TlsServer(PlainText) : TlsServer(std::make_unique<State>()) {}
+
+TlsServer::TlsServer(std::unique_ptr<State> state) : state_(std::move(state)) {
   std::signal(SIGPIPE, SIG_IGN);
-  BIO* file = BIO_new_file(CaFile().c_str(), "w");
-  PEM_write_bio_X509(file, state_->certificate.get());
-  BIO_free(file);
+  if (state_->certificate) {
+    BIO* file = BIO_new_file(CaFile().c_str(), "w");
+    PEM_write_bio_X509(file, state_->certificate.get());
+    BIO_free(file);
+  }
 
   // An idle connection would hold up the end of the test.
-  state_->server.set_keep_alive_max_count(1);
-  state_->server.set_tcp_nodelay(true);
-  state_->server.Get(".*", std::bind_front(&State::Answer, state_.get()));
-  state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
-  while (!state_->server.is_running()) Nap();
+  httplib::Server& server = *state_->server;
+  server.set_keep_alive_max_count(1);
+  server.set_tcp_nodelay(true);
+  server.Get(".*", std::bind_front(&State::Answer, state_.get()));
+  state_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) Nap();
 }
 
 TlsServer::~TlsServer() {
   state_->stopping = true;
-  state_->server.stop();
+  state_->server->stop();
   state_->thread.join();
+}
+
+std::string TlsServer::Url(const std::string& path) const {
+  return (state_->certificate ? "https://" : "http://") + Host() + path;
 }
 
 std::string TlsServer::Host() const { return "127.0.0.1:" + std::to_string(state_->port); }

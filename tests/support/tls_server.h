@@ -15,6 +15,7 @@ class TlsServer {
     Truncate,  // Sends half of the body and closes the connection.
     Reset,     // Resets the connection in place of an answer.
     Endless,   // Repeats the body for ever.
+    Trickle,   // Sends the body at 200 bytes a second, fast enough not to look stalled.
   };
 
   struct Reply {
@@ -25,18 +26,23 @@ class TlsServer {
   };
 
   explicit TlsServer(const std::string& certified_address = "127.0.0.1");
+  // The same server without TLS, at http addresses.
+  struct PlainText {};
+  explicit TlsServer(PlainText);
   ~TlsServer();
 
   // The values for --server and --ca-file.
   std::string Host() const;
   std::string CaFile() const;
-  std::string Url(const std::string& path) const { return "https://" + Host() + path; }
+  std::string Url(const std::string& path) const;
 
   void Serve(const std::string& path, Reply reply);
   int RequestCount(const std::string& path) const;
 
  private:
   struct State;
+  explicit TlsServer(std::unique_ptr<State> state);
+
   std::unique_ptr<State> state_;
 };
 

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/analytics/firebase_manager.h"
 #include "ads/services/firebase_remote_config_manager.h"
+#include "engine/core/back_off.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/tween.h"
@@ -11,9 +12,6 @@
 
 namespace lumora {
 namespace {
-
-// The delay after a failed load doubles up to 2^6 seconds.
-constexpr int kLongestBackOffExponent = 6;
 
 AdMediation& Sdk() { return Service<AdMediation>(); }
 
@@ -163,9 +161,8 @@ void Applovin::RetryFailedLoads(const Unit& unit, std::string label, int& attemp
     attempt = 0;
   });
   Listen(unit, &AdEvents::OnLoadFailed, [this, unit, label, &attempt](const AdInfo& ad) {
-    const int delay = 1 << std::min(kLongestBackOffExponent, ++attempt);
     Log::Info("{} failed to load with error code: {}", label, ToString(ad.error));
-    Tweens::DelayedCall(this, float(delay), [this, unit] { Load(unit); });
+    Tweens::DelayedCall(this, BackOffSeconds(++attempt), [this, unit] { Load(unit); });
   });
 }
 

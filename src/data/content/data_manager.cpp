@@ -1,5 +1,6 @@
 #include "data/content/data_manager.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "app/serializer/serializer.h"
@@ -98,16 +99,27 @@ void DataManager::FetchMissingDailyTextures() {
   daily_downloads_ = StartRoutine(DownloadDailyTextures(m_dailyImages.Images));
 }
 
+bool DataManager::FetchAwaitedDailyTextures() {
+  const auto awaited = [this](const DailyImageInfo& picture) {
+    return !FindDailyTexture(picture.Id) && !IsDailyPictureUnavailable(picture.Id);
+  };
+  if (daily_downloads_.IsRunning() || !std::ranges::any_of(m_dailyImages.Images, awaited)) {
+    return false;
+  }
+  daily_downloads_ = StartRoutine(DownloadDailyTextures(m_dailyImages.Images));
+  return true;
+}
+
 // The latest first, as the daily tab shows them.
 Routine DataManager::DownloadDailyTextures(std::vector<DailyImageInfo> pictures) {
   for (; !pictures.empty(); pictures.pop_back()) {
     const DailyImageInfo& picture = pictures.back();
-    if (FindDailyTexture(picture.Id)) continue;
+    if (FindDailyTexture(picture.Id) || IsDailyPictureUnavailable(picture.Id)) continue;
     const WebRequestPtr request = Service<Network>().Get(picture.URL);
     co_await UntilDone(request);
     if (!request->Succeeded()) {
       Log::Error("Error: {}", request->error);
-      // Without an answer it is only waiting for the network.
+      // Without an answer, or with one that says to ask later, it is only waiting.
       if (request->WasRefused()) unavailable_daily_.insert(picture.Id);
     } else if (TexturePtr texture = DecodePicture(request->body)) {
       dailyImageTextures.push_back({picture.Id, std::move(texture)});

@@ -56,8 +56,11 @@ class DataManager : public Singleton<DataManager> {
   static std::string jsonURL();
   // Fetches the list and then, one by one, its textures. `on_list` runs only when a list came.
   Routine GetDataDaily(Callback<const DailyImagesInfo&> on_list = nullptr);
-  // Goes through the list again for the textures that have not come.
+  // Goes through the list again for the textures that have not come, those refused too.
   void FetchMissingDailyTextures();
+  // Unless a pass through the list is under way, asks again for the textures that have not come
+  // but may yet. Tells whether it asked.
+  bool FetchAwaitedDailyTextures();
   // Null until that picture has been downloaded.
   TexturePtr FindDailyTexture(const std::string& id) const;
   // The last time through the list, the server said that it has no such picture, or gave one that

@@ -1,31 +1,30 @@
 #include "platform/network/curl_network.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <strings.h>
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "platform/network/server_address.h"
 
 namespace lumora {
 namespace {
 
 constexpr char kProtocols[] = "http,https";
+constexpr char kSecureProtocols[] = "https";
 constexpr long kMaxRedirects = 8;
 constexpr long kStalledBelowBytesPerSecond = 64;
 // A transfer gets one turn a frame, so its buffer bounds its speed.
 constexpr long kBufferBytes = 512 * 1024;
 
 bool IsLoopback(const std::string& server) {
-  const std::string host = server.substr(0, server.find(':'));
-  in_addr address;
-  if (inet_pton(AF_INET, host.c_str(), &address) == 1) {
-    return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
-  }
-  return host == "localhost" || server.starts_with("[::1]");
+  const std::optional<ServerAddress> address = ServerAddress::Parse(server);
+  return address && address->IsLoopback();
 }
 
 bool MachineHasNetwork() {
@@ -56,13 +55,16 @@ std::string WithBlanksEscaped(const std::string& url) {
 class CurlNetwork::Transfer {
  public:
   Transfer(const CurlNetwork& network, const std::string& url, std::weak_ptr<WebRequest> request)
-      : network_(network), request_(std::move(request)) {
+      : network_(network), url_(WithBlanksEscaped(url)), request_(std::move(request)) {
     const Options& options = network.options_;
-    Set(CURLOPT_URL, WithBlanksEscaped(url).c_str());
+    Set(CURLOPT_URL, url_.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // What was asked for over TLS is not given in clear on the way.
+    const bool secure = strncasecmp(url_.c_str(), "https:", 6) == 0;
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureProtocols : kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_TIMEOUT, options.deadline_seconds);
     Set(CURLOPT_CONNECTTIMEOUT, options.patience_seconds);
     Set(CURLOPT_LOW_SPEED_TIME, options.patience_seconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, kStalledBelowBytesPerSecond);
@@ -102,11 +104,15 @@ class CurlNetwork::Transfer {
     const auto request = std::exchange(request_, {}).lock();
     if (!request) return;
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    // An answer cut short is no answer: the request may well succeed another time.
+    if (result == CURLE_OK) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     request->done = true;
     request->status = int(status);
     request->error = ErrorOf(result, status);
     if (request->error.empty()) request->body = std::move(body_);
+    if (RanOutOfTime(result)) {
+      Log::Warning("Gave up on {} after {} s", url_, network_.options_.deadline_seconds);
+    }
   }
 
  private:
@@ -122,6 +128,13 @@ class CurlNetwork::Transfer {
     return count;
   }
 
+  bool RanOutOfTime(CURLcode result) const {
+    curl_off_t microseconds = 0;
+    curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME_T, &microseconds);
+    return result == CURLE_OPERATION_TIMEDOUT &&
+           microseconds >= network_.options_.deadline_seconds * 1'000'000;
+  }
+
   std::string ErrorOf(CURLcode result, long status) const {
     if (result == CURLE_WRITE_ERROR) return curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
     if (result != CURLE_OK) return error_[0] ? error_ : curl_easy_strerror(result);
@@ -129,6 +142,7 @@ class CurlNetwork::Transfer {
   }
 
   const CurlNetwork& network_;
+  const std::string url_;
   std::weak_ptr<WebRequest> request_;
   CURL* easy_ = curl_easy_init();
   char error_[CURL_ERROR_SIZE] = {};

@@ -18,6 +18,8 @@ class CurlNetwork : public Network, public Object {
     // How long a peer may take to connect, or stay next to silent.
     long patience_seconds = 15;
     size_t max_body_bytes = size_t{32} << 20;
+    // How long a whole request may take, for a catalogue or a picture alike.
+    long deadline_seconds = 60;
   };
 
   explicit CurlNetwork(Options options);

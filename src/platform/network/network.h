@@ -12,12 +12,18 @@ namespace lumora {
 struct WebRequest {
   bool Succeeded() const { return done && error.empty(); }
   // The server said that it has no such thing or will not give it, so asking again gives the same.
-  bool WasRefused() const { return status / 100 == 4; }
+  // One that is busy, or tired of waiting for the request, says to ask later.
+  bool WasRefused() const {
+    return status / 100 == 4 && status != kTimedOut && status != kTooManyRequests;
+  }
+
+  static constexpr int kTimedOut = 408;
+  static constexpr int kTooManyRequests = 429;
 
   bool done = false;
   // Of the transport, or an HTTP status other than success.
   std::string error;
-  // Of the answer; 0 while none came.
+  // Of the answer; 0 while none came, or when it was cut short.
   int status = 0;
   Bytes body;
 };

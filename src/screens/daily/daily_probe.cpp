@@ -1,6 +1,7 @@
 #include "screens/daily/daily_probe.h"
 
 #include "data/content/data_manager.h"
+#include "engine/core/back_off.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
 
@@ -13,7 +14,9 @@ constexpr float kProbeInterval = 2;
 
 void DailyProbe::OnEnable() {
   was_reached_ = false;
+  asked_again_ = 0;
   StartRoutine(KeepProbing());
+  StartRoutine(KeepAskingForMissingPictures());
 }
 
 Routine DailyProbe::KeepProbing() {
@@ -35,9 +38,19 @@ Routine DailyProbe::Probe() {
   } else if (reached && !was_reached) {
     // Not with every probe: a picture that the server lacks would be asked for without end.
     data.FetchMissingDailyTextures();
+    asked_again_ = 0;
     OnRefetching();
   }
   OnProbed(reached);
+}
+
+// A server that is busy or unwell is given longer each time, and one that has given every picture
+// is not asked at all.
+Routine DailyProbe::KeepAskingForMissingPictures() {
+  for (;;) {
+    co_await Seconds(BackOffSeconds(asked_again_ + 1));
+    if (DataManager::Instance().FetchAwaitedDailyTextures()) ++asked_again_;
+  }
 }
 
 }  // namespace lumora
