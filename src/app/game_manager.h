@@ -69,6 +69,7 @@ class GameManager : public Singleton<GameManager> {
   void OnCreate() override;
   void OnPause() override;
   void OnResume() override;
+  void OnDestroy() override;
 
   Routine StartUp();
   Routine FillLoadingBar();
@@ -84,6 +85,8 @@ class GameManager : public Singleton<GameManager> {
 
   float m_secondsInGame = 0;
   RoutineHandle opening_2d_;
+  // The player is told once of saves that fail together.
+  bool is_telling_ = false;
   std::optional<lumora::SavedWorksList> m_savedWorksList;
 };
 
