@@ -233,7 +233,6 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
     expect_told(Minimising);
 
     ColourCells(game(), 3);
-    const int coloured = RecountOpenPicture().value().coloured;
     at(Leaving);
     game().Back();
     AwaitControl("LibraryButtonClick");
@@ -253,9 +252,19 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
     EXPECT_TRUE(Told(GameManager::kPictureNotOpened));
     EXPECT_EQ(World::Get().SceneName(), "Home");
 
+    // Opened again, the work goes on from where it was left, not from its file.
+    Press("LibraryButtonClick");
+    Press("picture:fox");
+    AwaitPicture(game());
+    ColourCells(game(), 1);
+    const int coloured = RecountOpenPicture().value().coloured;
+    EXPECT_EQ(coloured, 10);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+
     // The next save of any work, here the first cell of another, keeps what the full disk held up.
     full_ = false;
-    Press("LibraryButtonClick");
     Press("picture:strawberry");
     AwaitPicture(game());
     ColourCells(game(), 1);

@@ -160,6 +160,11 @@ std::shared_ptr<ISavedWorkData> SavedWorksList::LoadById(const std::string& save
   return Load(GetPathToSave(saveId));
 }
 
+std::shared_ptr<ISavedWorkData> SavedWorksList::GetWork(const std::string& saveId) const {
+  const auto held_up = held_up_.find(saveId);
+  return held_up != held_up_.end() ? held_up->second : LoadById(saveId);
+}
+
 std::shared_ptr<ISavedWorkData> SavedWorksList::Load(const std::string& fileName) {
   return Serializer::LoadAnyFromFile<ISavedWorkData, SavedWorkData, SavedWorkData3D>(fileName);
 }
@@ -183,7 +188,7 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
 WorkState SavedWorksList::StateOf(const std::string& saveId) {
   auto known = completed_.find(saveId);
   if (known == completed_.end()) {
-    const auto work = LoadById(saveId);
+    const auto work = GetWork(saveId);
     if (!work) {
       const bool is_there = Service<FileSystem>().Exists(GetPathToSave(saveId));
       return is_there ? WorkState::Damaged : WorkState::Missing;

@@ -73,6 +73,8 @@ class SavedWorksList {
 
   // Null when the file is missing or unreadable, which may be so for an id the index holds.
   static std::shared_ptr<ISavedWorkData> LoadById(const std::string& saveId);
+  // The work as the player last left it: one that a full disk held up, or else its file's.
+  std::shared_ptr<ISavedWorkData> GetWork(const std::string& saveId) const;
   static std::shared_ptr<ISavedWorkData> Load(const std::string& fileName);
   static std::string GetPathToSave(const std::string& id);
 

@@ -92,7 +92,7 @@ void MyWorkPopup::Bind(PictureTile& tile, int position) {
 
 std::shared_ptr<ISavedWorkData> MyWorkPopup::BeginOpening(const std::string& saveId) {
   if (m_lock) return nullptr;
-  auto work = SavedWorksList::LoadById(saveId);
+  auto work = GameManager::Instance().SavedWorksList().GetWork(saveId);
   m_lock = work != nullptr;
   if (work) return work;
   if (GameManager::Instance().SavedWorksList().StateOf(saveId) == WorkState::Damaged) {
