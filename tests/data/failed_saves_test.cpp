@@ -155,6 +155,9 @@ class FullDiskTest : public GameTest {
  protected:
   enum Moment { FirstCell, Colouring, Minimising, Leaving, DailyTap };
 
+  // The game closes on the disk, which needs this fixture.
+  ~FullDiskTest() override { Quit(); }
+
   void StartOnTheDisk() {
     Start(Player::Settled,
           [this] { Provide<FileSystem, FullDiskFileSystem>([this] { return full_; }); });
