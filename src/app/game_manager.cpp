@@ -78,9 +78,14 @@ void GameManager::OnPause() {
   }
   Log::Info("pause_GameData.SecondsInGame: {}", GameData::SecondsInGame.Get());
   GameData::EndSessionTime = WallClock::Local();
-  // The 2D session saves its own work, and the index with it.
-  if (m_savedWorksList && World::Get().SceneName() != k2DScene) m_savedWorksList->Save();
+  // With the index, and the works that a full disk held up, which may fit now.
+  if (m_savedWorksList) m_savedWorksList->SaveHeldUp();
   DisableEventSystem();
+}
+
+// As the game closes, after the scene. One closed while an ad covers it does not pause again.
+void GameManager::OnDestroy() {
+  if (m_savedWorksList) m_savedWorksList->SaveHeldUp();
 }
 
 void GameManager::OnResume() {
@@ -90,6 +95,8 @@ void GameManager::OnResume() {
   m_secondsInGame = float(GameData::SecondsInGame);
   const bool is_started_up = m_savedWorksList.has_value();
   if (!is_started_up) return;
+  // The saves for pausing have all been made.
+  m_savedWorksList->TellIfNotSaved();
   if (WallClock::Local().SecondsSince(GameData::EndSessionTime) <= kLongPauseSeconds) return;
 
   GameData::CheckSessionEvents();
@@ -110,7 +117,9 @@ Routine GameManager::StartUp() {
 
   DataManager::Instance().Init();
   m_savedWorksList.emplace().Init();
-  m_savedWorksList->OnWorkNotSaved.Add(this, [this] { StartRoutine(TellWorkNotSaved()); });
+  m_savedWorksList->OnWorkNotSaved.Add(this, [this] {
+    if (!std::exchange(is_telling_, true)) StartRoutine(TellWorkNotSaved());
+  });
   LocalizationManager::Instance().Init(localization);
   GameData::CheckSessionEvents();
 
@@ -146,6 +155,7 @@ Routine GameManager::OpenMenu(MainMenuPage page, std::string message) {
 // its message panel with it.
 Routine GameManager::TellWorkNotSaved() {
   co_await NextFrame();
+  is_telling_ = false;
   if (PopupManager* popups = PopupManager::Existing()) popups->ShowMessage(kWorkNotSaved);
 }
 

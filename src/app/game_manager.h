@@ -71,6 +71,7 @@ class GameManager : public Singleton<GameManager> {
   void OnCreate() override;
   void OnPause() override;
   void OnResume() override;
+  void OnDestroy() override;
 
   Routine StartUp();
   Routine FillLoadingBar();
@@ -86,6 +87,8 @@ class GameManager : public Singleton<GameManager> {
 
   float m_secondsInGame = 0;
   RoutineHandle opening_2d_;
+  // The player is told once of saves that fail together.
+  bool is_telling_ = false;
   std::optional<lumora::SavedWorksList> m_savedWorksList;
 };
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/ranges.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -52,20 +54,42 @@ std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key)
   return entry != values_.end() ? std::optional(entry->second) : std::nullopt;
 }
 
-void SqlitePreferences::Set(const std::string& key, const Value& value) {
-  if (Get(key) == value) return;
-  values_[key] = value;
+SqlitePreferences::~SqlitePreferences() { WriteUnwritten(); }
 
-  const Statement write = Prepare(database_.get(), "REPLACE INTO preferences VALUES (?, ?)");
-  sqlite3_bind_text(write.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    sqlite3_bind_text(write.get(), 2, text->data(), int(text->size()), SQLITE_STATIC);
-  } else {
-    sqlite3_bind_int(write.get(), 2, std::get<int>(value));
+void SqlitePreferences::Set(const std::string& key, const Value& value) {
+  if (Get(key) == value && !unwritten_.contains(key)) return;
+  values_[key] = value;
+  unwritten_.insert(key);
+  WriteUnwritten();
+}
+
+void SqlitePreferences::WriteUnwritten() {
+  if (unwritten_.empty()) return;
+  const auto written = [&] {
+    const Statement write = Prepare(database_.get(), "REPLACE INTO preferences VALUES (?, ?)");
+    for (const std::string& key : unwritten_) {
+      const Value& value = values_.at(key);
+      sqlite3_reset(write.get());
+      sqlite3_bind_text(write.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text(write.get(), 2, text->data(), int(text->size()), SQLITE_STATIC);
+      } else {
+        sqlite3_bind_int(write.get(), 2, std::get<int>(value));
+      }
+      if (sqlite3_step(write.get()) != SQLITE_DONE) return false;
+    }
+    return true;
+  };
+  // All of them or none, so that a gem and what it bought land together.
+  sqlite3_exec(database_.get(), "BEGIN", nullptr, nullptr, nullptr);
+  if (written() &&
+      sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    unwritten_.clear();
+    return;
   }
-  if (sqlite3_step(write.get()) != SQLITE_DONE) {
-    Log::Error("Preference {} was not stored: {}", key, sqlite3_errmsg(database_.get()));
-  }
+  Log::Error("Preferences {} were not stored: {}", fmt::join(unwritten_, ", "),
+             sqlite3_errmsg(database_.get()));
+  sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int SqlitePreferences::Open(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -23,12 +24,13 @@ class Preferences {
   virtual bool WereLost() const { return false; }
 };
 
-// A value that was set survives a kill of the process. A failed write is logged and holds for this
-// run. A damaged database, or an empty file, is set aside as PATH.damaged and an empty database
-// takes its place.
+// A value that was set survives a kill of the process. A failed write is logged, holds for this run
+// and is written again at each later Set and when the store is closed, until it lands. A damaged
+// database, or an empty file, is set aside as PATH.damaged and an empty database takes its place.
 class SqlitePreferences : public Preferences {
  public:
   explicit SqlitePreferences(const std::string& path);
+  ~SqlitePreferences() override;
 
   std::optional<Value> Get(const std::string& key) override;
   void Set(const std::string& key, const Value& value) override;
@@ -37,9 +39,12 @@ class SqlitePreferences : public Preferences {
  private:
   // Gives SQLite's result code.
   int Open(const std::string& path);
+  // The values of the keys not yet written, in one transaction.
+  void WriteUnwritten();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
   std::map<std::string, Value> values_;
+  std::set<std::string> unwritten_;
   bool were_lost_ = false;
 };
 

@@ -2,8 +2,15 @@
 #include <filesystem>
 
 #include "app/game_manager.h"
+#include "data/preferences/game_data.h"
+#include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
+#include "platform/preferences.h"
 #include "platform/service.h"
+#include "screens/tiles/picture_tile.h"
+#include "screens/widgets/popup.h"
 #include "soak/faulty_file_system.h"
+#include "soak/full_disk.h"
 #include "soak/progress.h"
 #include "soak/soak_test.h"
 #include "support/painting.h"
@@ -86,9 +93,10 @@ TEST_F(FailedSavesTest, AFolderThatIsMissingIsMadeAgainByTheNextSave) {
   }
 }
 
-// While the disk fails, the earlier files stand and the player hears of it once; the next save
-// that the disk lets through keeps all that was coloured.
-TEST_F(FailedSavesTest, APlayerIsToldOnceThatTheirWorkWasNotSaved) {
+// While the disk fails, the earlier files stand and the player hears of it once while colouring
+// and again when the game is minimised; the next save that the disk lets through keeps all that
+// was coloured.
+TEST_F(FailedSavesTest, APlayerIsToldOnceWhileColouringThatTheirWorkWasNotSaved) {
   Start(Player::Settled,
         [this] { Provide<FileSystem, FaultyFileSystem>([this] { return failing_; }); });
   Open();
@@ -100,12 +108,15 @@ TEST_F(FailedSavesTest, APlayerIsToldOnceThatTheirWorkWasNotSaved) {
   ColourAndPause(2);
   EXPECT_TRUE(IsTold());
   game().Wait(4);
-  ColourAndPause(1);
+  ColourCells(game(), 1);
   EXPECT_FALSE(IsTold());
   EXPECT_FALSE(game().WaitUntil([this] { return IsTold(); }, 31)) << "told again at an autosave";
+  ColourAndPause(0);
+  EXPECT_TRUE(IsTold()) << "not told when minimised";
   failing_ = false;
   EXPECT_TRUE(SavedFiles() == saved) << "the earlier files changed";
 
+  game().Wait(4);
   ColourAndPause(0);
   EXPECT_FALSE(IsTold());
   EXPECT_FALSE(SavedFiles() == saved) << "nothing was saved";
@@ -137,6 +148,138 @@ TEST_F(FailedSavesTest, AHistoryGainsNoStepThatNoSaveHolds) {
   const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
   EXPECT_EQ(std::ranges::count(history, '\n'), 2) << history;
   ExpectWorksAfterRestart({{WorkId(), 2}});
+}
+
+// A disk that fills up at one moment of play and has room again once the player is done there.
+class FullDiskTest : public GameTest {
+ protected:
+  enum Moment { FirstCell, Colouring, Minimising, Leaving, DailyTap };
+
+  // The game closes on the disk, which needs this fixture.
+  ~FullDiskTest() override { Quit(); }
+
+  void StartOnTheDisk() {
+    Start(Player::Settled,
+          [this] { Provide<FileSystem, FullDiskFileSystem>([this] { return full_; }); });
+  }
+
+  // Shows the message within a second, and until it has gone.
+  bool Told(const std::string& message) {
+    if (!game().WaitUntil([&] { return game().Look().Shows(message); }, 1)) return false;
+    game().Wait(Popup::kMomentSeconds);
+    return true;
+  }
+
+  std::string WorkOf(const std::string& picture) {
+    return GameManager::Instance().SavedWorksList().LastSaveOfImageId(picture).value_or("");
+  }
+
+  // The cells of a picture's last work and the steps of its history, as the files hold them.
+  std::pair<int, int> Saved(const std::string& picture) {
+    const auto work = SavedWorksList::LoadById(WorkOf(picture));
+    if (!work) return {0, 0};
+    const std::string history = ReadText(work->FullFileName() + ".his");
+    return {ColouredCells(*work), int(ParseHistory(history).size())};
+  }
+
+  int StoredGems() {
+    const auto gems = SqlitePreferences(data_ / "preferences.db").Get("amount_gem");
+    return gems ? std::get<int>(*gems) : 0;
+  }
+
+  bool full_ = false;
+  FullDiskForDatabases databases_{[this] { return full_; }};
+};
+
+// Each row fills the disk at its moment: the player hears of it at the first save that fails and
+// each time they leave colouring behind, and once there is room again the next save of any work
+// keeps all that was coloured and every gem.
+TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
+  const std::pair<Moment, const char*> rows[] = {{FirstCell, "the first cell of a new work"},
+                                                 {Colouring, "while colouring"},
+                                                 {Minimising, "on minimising"},
+                                                 {Leaving, "on leaving"},
+                                                 {DailyTap, "a daily tap"}};
+  for (const auto& [moment, name] : rows) {
+    SCOPED_TRACE(name);
+    Quit();
+    fs::remove_all(data_.path());
+    StartOnTheDisk();
+    const int gems = GameData::Gem;
+    const auto at = [&, moment = moment](Moment now) {
+      if (now == moment) {
+        full_ = true;
+        GameData::Gem = gems + 9;
+      }
+    };
+    // Told at the first save that fails, and at every leaving of colouring that no save holds.
+    const auto expect_told = [&, moment = moment](Moment now) {
+      const bool leaves = now == Minimising || now == Leaving;
+      EXPECT_EQ(Told(GameManager::kWorkNotSaved), now == moment || (leaves && moment <= now))
+          << "at moment " << int(now);
+    };
+
+    Press("picture:fox");
+    AwaitPicture(game());
+    at(FirstCell);
+    ColourCells(game(), 3);
+    expect_told(FirstCell);
+
+    at(Colouring);
+    ColourCells(game(), 3);
+    game().Wait(31);
+    expect_told(Colouring);
+
+    at(Minimising);
+    game().SetPaused(true);
+    game().SetPaused(false);
+    expect_told(Minimising);
+
+    ColourCells(game(), 3);
+    at(Leaving);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    expect_told(Leaving);
+
+    at(DailyTap);
+    Press("DailyButtonClick");
+    const std::string today = [&] {
+      for (const Control& control : game().Look().controls) {
+        if (control.name.starts_with("picture:")) return control.name;
+      }
+      return std::string();
+    }();
+    ASSERT_TRUE(game().WaitUntil(
+        [&] { return ButtonsNamed(today).at(0)->node().Get<PictureTile>()->Loaded(); }));
+    game().Tap(today);
+    EXPECT_TRUE(Told(GameManager::kPictureNotOpened));
+    EXPECT_EQ(World::Get().SceneName(), "Home");
+
+    // Opened again, the work goes on from where it was left, not from its file.
+    Press("LibraryButtonClick");
+    Press("picture:fox");
+    AwaitPicture(game());
+    ColourCells(game(), 1);
+    const int coloured = RecountOpenPicture().value().coloured;
+    EXPECT_EQ(coloured, 10);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+
+    // The next save of any work, here the first cell of another, keeps what the full disk held up.
+    full_ = false;
+    Press("picture:strawberry");
+    AwaitPicture(game());
+    ColourCells(game(), 1);
+    EXPECT_EQ(Saved("fox"), std::pair(coloured, coloured));
+    EXPECT_EQ(StoredGems(), gems + 9);
+
+    Quit();
+    StartOnTheDisk();
+    EXPECT_EQ(Saved("fox"), std::pair(coloured, coloured));
+    EXPECT_EQ(Saved("strawberry"), std::pair(1, 1));
+    EXPECT_EQ(GameData::Gem, gems + 9);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "soak/full_disk.h"
 #include "support/paths.h"
 
 namespace lumora {
@@ -48,6 +49,32 @@ TEST(Preferences, ADamagedDatabaseIsSetAside) {
     }
     EXPECT_EQ(SqlitePreferences(path).Get("gems"), Value(9));
     EXPECT_EQ(ReadText(path + ".damaged"), damaged);
+  }
+}
+
+// Set again to the same value or not, a value whose write failed lands once the disk has room.
+TEST(Preferences, AWriteThatFailedLandsAtTheNextWriteOrWhenClosed) {
+  bool full = false;
+  const FullDiskForDatabases disk([&] { return full; });
+  for (const bool by_next_write : {true, false}) {
+    SCOPED_TRACE(by_next_write ? "the next write" : "closed");
+    const TempDir folder;
+    const std::string path = folder / "p.db";
+    {
+      SqlitePreferences preferences(path);
+      preferences.Set("gems", 2);
+      full = true;
+      preferences.Set("gems", 9);
+      preferences.Set("gems", 9);
+      EXPECT_EQ(preferences.Get("gems"), Value(9));
+      EXPECT_EQ(SqlitePreferences(path).Get("gems"), Value(2));
+      full = false;
+      if (by_next_write) {
+        preferences.Set("sounds", "1");
+        EXPECT_EQ(SqlitePreferences(path).Get("gems"), Value(9));
+      }
+    }
+    EXPECT_EQ(SqlitePreferences(path).Get("gems"), Value(9));
   }
 }
 

@@ -28,6 +28,8 @@ constexpr IVec2 kWindows[] = {{540, 960}, {576, 768}, {432, 960}, {800, 600}};
 constexpr int kOneInDrawn = 10;
 // A disk that fails does so for at most this many events, and then works again.
 constexpr int kMostFailingEvents = 200;
+// The same for a disk that is full.
+constexpr int kMostFullEvents = 60;
 
 // A way from the library to a place that chance alone seldom reaches. A step is a control, a kind
 // of control, or one of the words that Take knows.
@@ -98,6 +100,7 @@ std::span<const Monkey::Habit> Monkey::Habits(bool in_picture) {
       {"pause", 15, &Monkey::Pause},
       {"network", 10, &Monkey::SwitchNetwork},
       {"disturb", 3, &Monkey::Disturb},
+      {"fill the disk", 2, &Monkey::FillDisk},
       {"restart", 1, &Monkey::Restart},
       {"return to the library", 3, &Monkey::CheckLibraryAnswers},
       {"errand", 3, &Monkey::RunErrand},
@@ -124,6 +127,11 @@ void Monkey::Act() {
     Note("on a disk that works again");
     watchdog_.SetDiskSound(true);
   }
+  if (full_events_ > 0 && --full_events_ == 0) {
+    Note("with room on the disk again");
+    owes_check_ = true;
+  }
+  if (owes_check_ && !World::Get().IsPaused()) CheckKept();
   (this->*habit.act)();
   Observe();
 }
@@ -367,8 +375,32 @@ void Monkey::Disturb() {
   game_->Link(OneIn(2) ? "lumora://open?picture=fox&x" : "?%=&&");
 }
 
+// Saves wait for the room that EmptyDisk makes.
+void Monkey::FillDisk() {
+  if (full_events_ > 0 || owes_check_ || !watchdog_.is_disk_sound()) return;
+  Note("on a full disk");
+  full_events_ = 1 + Below(kMostFullEvents);
+  watchdog_.SetDiskFull(true);
+}
+
+void Monkey::CheckKept() {
+  owes_check_ = false;
+  game_->SetPaused(true);
+  game_->SetPaused(false);
+  watchdog_.CheckKept();
+  watchdog_.SetDiskFull(false);
+  seen_.insert("a full disk");
+}
+
 // Now and then as a richer or poorer player, far into the event, or with a failing disk.
 void Monkey::Restart() {
+  // While an ad covers the game, minimising it saves nothing; closing it does.
+  if (full_events_ > 0 || owes_check_) {
+    full_events_ = 0;
+    owes_check_ = false;
+    if (!World::Get().IsPaused()) CheckKept();
+    watchdog_.SetDiskFull(false);
+  }
   if (game_) options_.now = WallClock::Local().AddSeconds(Between(1, 200'000));
   game_.reset();
   options_.seed = random_();
@@ -388,6 +420,8 @@ void Monkey::Restart() {
     if (OneIn(2)) GameData::CurrentStepEventMap1 = Below(kEventPictures + 2);
     if (!watchdog_.is_disk_sound()) {
       Provide<FileSystem, FaultyFileSystem>([this] { return failing_events_ > 0 && OneIn(10); });
+    } else {
+      Provide<FileSystem, FullDiskFileSystem>([this] { return full_events_ > 0; });
     }
   });
   game_->DrawEachFrameWith([this] {

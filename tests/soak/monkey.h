@@ -6,6 +6,7 @@
 #include <set>
 
 #include "drive/driver.h"
+#include "soak/full_disk.h"
 #include "soak/watchdog.h"
 
 namespace lumora {
@@ -60,6 +61,8 @@ class Monkey {
   void Pause();
   void SwitchNetwork();
   void Disturb();
+  void FillDisk();
+  void CheckKept();
   void Restart();
 
   // --- Chance ---
@@ -79,6 +82,12 @@ class Monkey {
   Sight sight_;
   // How many more events the disk fails for.
   int failing_events_ = 0;
+  // How many more events the disk is full for.
+  int full_events_ = 0;
+  // The disk has room again, and the game is to be minimised when nothing covers it, which is
+  // when minimising it saves.
+  bool owes_check_ = false;
+  FullDiskForDatabases full_databases_{[this] { return full_events_ > 0; }};
   std::set<std::string> seen_;
   // By screen and kind of control.
   std::map<std::string, int> taps_;

@@ -7,35 +7,15 @@ namespace lumora {
 namespace {
 
 // The scenes and popups by their names, and the panels that have none by one of their controls.
-const std::set<std::string> kEverywhere = {"Launch",
-                                           "Home",
-                                           "2D_GamePlay",
-                                           "3D_GamePlay",
-                                           "MapEvent",
-                                           "mainMenu_libraryTab",
-                                           "mainMenu_dailyTab",
-                                           "mainMenu_worksTab",
-                                           "mainMenu_Setting",
-                                           "mainMenu_createTab",
-                                           "createImagePopup",
-                                           "file:",
-                                           "popup_Shop",
-                                           "daily_art",
-                                           "gameScreen",
-                                           "winPopup",
-                                           "tutorialPopup",
-                                           "ratePopup",
-                                           "nointernetPopup",
-                                           "adsBreakPopup",
-                                           "showeventgamePopup",
-                                           "claimeventPopup",
-                                           "claimboosterPopup",
-                                           "CloseAd",
-                                           "CloseSheet",
-                                           "NoThanks",
-                                           "WatchAdsToUnLock",
-                                           "ConfirmReset",
-                                           "Dismiss"};
+const std::set<std::string> kEverywhere = {
+    "Launch", "Home", "2D_GamePlay", "3D_GamePlay", "MapEvent", "mainMenu_libraryTab",
+    "mainMenu_dailyTab", "mainMenu_worksTab", "mainMenu_Setting", "mainMenu_createTab",
+    "createImagePopup", "file:", "popup_Shop", "daily_art", "gameScreen", "winPopup",
+    "tutorialPopup", "ratePopup", "nointernetPopup", "adsBreakPopup", "showeventgamePopup",
+    "claimeventPopup", "claimboosterPopup", "CloseAd", "CloseSheet", "NoThanks", "WatchAdsToUnLock",
+    "ConfirmReset", "Dismiss",
+    // Not a place, but a spell of the disk's.
+    "a full disk"};
 
 constexpr int kMostEventsToGetEverywhere = 10'000;
 

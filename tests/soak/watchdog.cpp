@@ -8,6 +8,9 @@
 #include "data/preferences/game_data.h"
 #include "engine/core/clock.h"
 #include "engine/renderer.h"
+#include "platform/file_system.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
 #include "screens/menu/main_menu.h"
 #include "soak/progress.h"
 
@@ -48,10 +51,9 @@ std::string Differences(const Image& shown, const Image& whole) {
 }
 
 // The work that was just left is among the last saved, but the next one may be there too.
-int MostColouredLately(const std::string& picture) {
-  constexpr size_t kLately = 3;
+int MostColouredLately(const std::string& picture, size_t lately = 3) {
   std::vector<std::string> ids = GameManager::Instance().SavedWorksList().GetSaves();
-  ids.resize(std::min(ids.size(), kLately));
+  ids.resize(std::min(ids.size(), lately));
   int most = 0;
   for (const std::string& id : ids) {
     const auto work = SavedWorksList::LoadById(id);
@@ -89,9 +91,33 @@ void Watchdog::SetDiskSound(bool sound) {
   is_disk_sound_ = sound;
 }
 
+void Watchdog::SetDiskFull(bool full) {
+  is_disk_full_ = full;
+  left_on_full_disk_.clear();
+}
+
+void Watchdog::CheckKept() const {
+  std::map<std::string, int> in_play = left_on_full_disk_;
+  if (session_.palette) in_play[session_.picture] = session_.coloured;
+  for (const auto& [picture, coloured] : in_play) {
+    const int saved = MostColouredLately(picture, SIZE_MAX);
+    Require(saved >= coloured, "{} has {} cells in play but {} saved once the disk had room",
+            picture, coloured, saved);
+  }
+  SqlitePreferences stored(Service<Folders>().persistent + "/preferences.db");
+  for (const char* key : {"amount_gem", "Magics", "Fills", "BoosterFind", "AutoPaint",
+                          "AutoPaintPercent", "unlocked_images", "step_event_map_1"}) {
+    Require(Service<Preferences>().Get(key) == stored.Get(key),
+            "{} in play is not what is stored once the disk had room", key);
+  }
+}
+
 void Watchdog::CheckLeftPicture() {
   const Session left = std::exchange(session_, {});
-  if (left.coloured == 0 || !is_disk_sound_) return;
+  if (is_disk_full_ && left.coloured > 0) {
+    left_on_full_disk_[left.picture] = std::max(left_on_full_disk_[left.picture], left.coloured);
+  }
+  if (left.coloured == 0 || !is_disk_sound_ || is_disk_full_) return;
   const int saved = MostColouredLately(left.picture);
   Require(saved >= left.coloured, "{} was left with {} cells coloured and saved with {}",
           left.picture, left.coloured, saved);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/failure.h"
@@ -20,6 +21,11 @@ class Watchdog {
   // While the disk fails, progress may well be lost.
   void SetDiskSound(bool sound);
   bool is_disk_sound() const { return is_disk_sound_; }
+  // While the disk is full, saves wait, and the pictures left meanwhile are remembered.
+  void SetDiskFull(bool full);
+  // Once the disk has room again and the game has been minimised, the cells and balances in play
+  // must be what a restart gives.
+  void CheckKept() const;
 
  private:
   // A picture as it was last seen.
@@ -36,7 +42,10 @@ class Watchdog {
   int frames_drawn_ = 0;
   std::string misdrawn_;
   bool is_disk_sound_ = true;
+  bool is_disk_full_ = false;
   Session session_;
+  // The pictures left while the disk was full, with their cells then.
+  std::map<std::string, int> left_on_full_disk_;
 };
 
 }  // namespace lumora

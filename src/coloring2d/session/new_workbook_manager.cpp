@@ -59,6 +59,7 @@ void NewWorkbookManager::OnDestroy() {
   // A booster or a second finger may have coloured more since the save for leaving.
   if (m_numberColoring->CellsColored() != cells_saved_) SaveWork(/*force=*/false);
   if (m_savedWorkData && m_savedWorkData->History2()) m_savedWorkData->History2()->Close();
+  GameManager::Instance().SavedWorksList().TellIfNotSaved();
 }
 
 Routine NewWorkbookManager::RequestTexture() {

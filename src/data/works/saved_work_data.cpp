@@ -20,7 +20,8 @@ void SavedWorkData::InitHistory() {
 }
 
 void SavedWorkData::RestoreHistory(const Image& progress) {
-  m_history.reset();
+  // One that a full disk held up is still in play, with the steps that wait for its save.
+  if (m_history) return;
   InitHistory();
   if (History && !History->empty()) {
     for (HistoryStep& step : *History) m_history->AddStep(std::move(step));

@@ -63,8 +63,9 @@ class SavedWorkData : public ISavedWorkData {
   static bool IsNeedToSave(const NumberColoring* go);
 
   void InitHistory() override;
-  // For continuing the work: reads the live history afresh and carries an older save's steps over
-  // into it. A work without any steps gets some made up from `progress`, the decoded Preview.
+  // For continuing the work: reads the live history, unless it has one, and carries an older
+  // save's steps over into it. A work without any steps gets some made up from `progress`, the
+  // decoded Preview.
   void RestoreHistory(const Image& progress);
 
   static void Describe(auto& stored) {

@@ -90,7 +90,7 @@ std::shared_ptr<ISavedWorkData> SavedWorksList::Save(const ImageInfo& imageInfo,
                                                      bool completed) {
   if (!savedWorkData) savedWorkData = std::make_shared<SavedWorkData>();
   savedWorkData->Init(imageInfo, std::move(preview), completed);
-  Store(*savedWorkData);
+  Store(savedWorkData);
   return savedWorkData;
 }
 
@@ -103,24 +103,53 @@ std::shared_ptr<SavedWorkData3D> SavedWorksList::Save3D(
   return savedWorkData;
 }
 
-void SavedWorksList::Store(ISavedWorkData& work) {
-  if (work.Id.empty()) work.Id = UnusedSaveId();
-  if (work.FileName.empty()) work.FileName = work.ImageInfo.Id;
+void SavedWorksList::Store(const std::shared_ptr<ISavedWorkData>& work) {
+  const bool was_failing = !held_up_.empty();
+  const bool written = Write(work);
+  Stamp(*work);
+  // Where this one found room, the others may too.
+  if (written) {
+    SaveHeldUp();
+  } else {
+    Save();
+  }
+  if (!was_failing && !held_up_.empty()) OnWorkNotSaved();
+}
+
+void SavedWorksList::SaveHeldUp() {
+  // A copy, since each write that lands leaves the list.
+  const auto held_up = held_up_;
+  for (const auto& [id, work] : held_up) {
+    if (!Write(work)) break;
+  }
+  Save();
+}
+
+void SavedWorksList::TellIfNotSaved() {
+  if (!held_up_.empty()) OnWorkNotSaved();
+}
+
+bool SavedWorksList::Write(const std::shared_ptr<ISavedWorkData>& work) {
+  if (work->Id.empty()) work->Id = UnusedSaveId();
+  if (work->FileName.empty()) work->FileName = work->ImageInfo.Id;
 
   bool written;
-  if (const auto* work_3d = dynamic_cast<const SavedWorkData3D*>(&work)) {
-    written = Serializer::SaveToFile(work.FullFileName(), *work_3d);
+  if (const auto* work_3d = dynamic_cast<const SavedWorkData3D*>(work.get())) {
+    written = Serializer::SaveToFile(work->FullFileName(), *work_3d);
   } else {
-    written = Serializer::SaveToFile(work.FullFileName(), dynamic_cast<const SavedWorkData&>(work));
-    work.InitHistory();
-    work.History2()->SetWaiting(!written);
-    work.History2()->Save();
+    written =
+        Serializer::SaveToFile(work->FullFileName(), dynamic_cast<const SavedWorkData&>(*work));
+    work->InitHistory();
+    work->History2()->SetWaiting(!written);
+    work->History2()->Save();
   }
-  if (!written && !is_failing_) OnWorkNotSaved();
-  is_failing_ = !written;
-  completed_.erase(work.Id);
-  Stamp(work);
-  Save();
+  completed_.erase(work->Id);
+  if (written) {
+    held_up_.erase(work->Id);
+  } else {
+    held_up_[work->Id] = work;
+  }
+  return written;
 }
 
 void SavedWorksList::Stamp(const ISavedWorkData& work) {
@@ -133,6 +162,11 @@ void SavedWorksList::Stamp(const ISavedWorkData& work) {
 
 std::shared_ptr<ISavedWorkData> SavedWorksList::LoadById(const std::string& saveId) {
   return Load(GetPathToSave(saveId));
+}
+
+std::shared_ptr<ISavedWorkData> SavedWorksList::GetWork(const std::string& saveId) const {
+  const auto held_up = held_up_.find(saveId);
+  return held_up != held_up_.end() ? held_up->second : LoadById(saveId);
 }
 
 std::shared_ptr<ISavedWorkData> SavedWorksList::Load(const std::string& fileName) {
@@ -168,7 +202,7 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
 WorkState SavedWorksList::StateOf(const std::string& saveId) {
   auto known = completed_.find(saveId);
   if (known == completed_.end()) {
-    const auto work = LoadById(saveId);
+    const auto work = GetWork(saveId);
     if (!work) {
       const bool is_there = Service<FileSystem>().Exists(GetPathToSave(saveId));
       return is_there ? WorkState::Damaged : WorkState::Missing;

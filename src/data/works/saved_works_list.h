@@ -43,19 +43,25 @@ enum class WorkState {
 };
 
 // The one entry to the player's saved works and to the lists of the pictures they own. A write that
-// fails is logged, and the change stays in memory.
+// fails is logged, and the change stays in memory; a work's is written again until it lands.
 class SavedWorksList {
  public:
   static constexpr char Ext[] = ".dat";
 
-  // A work's file could not be written, for the first time since one last was. Its earlier file
-  // stands, and the next save writes the work as it is then.
+  // A work's file could not be written, for the first time since all were, or TellIfNotSaved
+  // found one still held up. Its earlier file stands, and the work is written again at the next
+  // save of any work and at SaveHeldUp, until it lands.
   Event<> OnWorkNotSaved;
 
   // Loads the index and adds the save files that it lacks. Needs GamePathsConfig::Init.
   void Init();
   // Writes the index.
   void Save() const;
+  // Writes again each work whose last save failed, and the index. For when the game is minimised
+  // or closed.
+  void SaveHeldUp();
+  // For the moments that leave colouring behind: the picture is left or the game was minimised.
+  void TellIfNotSaved();
 
   // These store a work, a new one when `savedWorkData` is null, and give it back.
   std::shared_ptr<ISavedWorkData> Save(const ImageInfo& imageInfo, Bytes preview,
@@ -68,6 +74,8 @@ class SavedWorksList {
   // Null when the file is missing or unreadable, or holds a 2D work whose progress picture cannot
   // be read, which may be so for an id the index holds.
   static std::shared_ptr<ISavedWorkData> LoadById(const std::string& saveId);
+  // The work as the player last left it: one that a full disk held up, or else its file's.
+  std::shared_ptr<ISavedWorkData> GetWork(const std::string& saveId) const;
   static std::shared_ptr<ISavedWorkData> Load(const std::string& fileName);
   static std::string GetPathToSave(const std::string& id);
 
@@ -97,7 +105,9 @@ class SavedWorksList {
   // The record as it is stored, whatever its progress picture holds.
   static std::shared_ptr<ISavedWorkData> LoadRecord(const std::string& fileName);
   std::vector<SavedWorkInfo>& SavesOf(const std::string& imageId);
-  void Store(ISavedWorkData& work);
+  void Store(const std::shared_ptr<ISavedWorkData>& work);
+  // Tells whether the work's file was written.
+  bool Write(const std::shared_ptr<ISavedWorkData>& work);
   void Stamp(const ISavedWorkData& work);
 
   // In the order in which the pictures were first saved, which settles ties in GetSaves.
@@ -106,7 +116,8 @@ class SavedWorksList {
 
   // Of the works whose files were read.
   std::unordered_map<std::string, bool> completed_;
-  bool is_failing_ = false;
+  // By id, the works whose last save failed, as they are in play.
+  std::unordered_map<std::string, std::shared_ptr<ISavedWorkData>> held_up_;
 
   std::optional<std::vector<PhotoInfo>> m_photoList;
   std::optional<std::vector<DailyImageInfo>> m_dailyImageList;

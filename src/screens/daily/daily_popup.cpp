@@ -91,7 +91,10 @@ void DailyPopup::OnImageClickHandler(const DailyImageInfo& record, const Picture
   if (m_lock) return;
   if (auto work = LastWorkOf(record.Id)) {
     LoadButtonClick(std::move(work));
-  } else if (tile.Loaded() && Store(record, *tile.Texture())) {
+  } else if (tile.Loaded()) {
+    if (!Store(record, *tile.Texture())) {
+      return PopupManager::Instance().ShowMessage(GameManager::kPictureNotOpened);
+    }
     GameManager::Instance().SavedWorksList().AddDailyImage(record);
     NewImageButtonClick(record);
   } else if (DataManager::Instance().IsDailyPictureUnavailable(record.Id)) {

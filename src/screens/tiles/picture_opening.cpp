@@ -11,8 +11,9 @@ bool IsWithinReach(const ImageInfo& picture) {
 }
 
 std::shared_ptr<ISavedWorkData> LastWorkOf(const std::string& image_id) {
-  const auto save_id = GameManager::Instance().SavedWorksList().LastSaveOfImageId(image_id);
-  return save_id ? SavedWorksList::LoadById(*save_id) : nullptr;
+  const SavedWorksList& works = GameManager::Instance().SavedWorksList();
+  const auto save_id = works.LastSaveOfImageId(image_id);
+  return save_id ? works.GetWork(*save_id) : nullptr;
 }
 
 void RequestPreview(const ImageInfo& picture, bool has_work, Callback<bool, TexturePtr> answer) {

@@ -99,7 +99,7 @@ void MyWorkPopup::Bind(PictureTile& tile, int position) {
 
 std::shared_ptr<ISavedWorkData> MyWorkPopup::BeginOpening(const std::string& saveId) {
   if (m_lock) return nullptr;
-  auto work = SavedWorksList::LoadById(saveId);
+  auto work = GameManager::Instance().SavedWorksList().GetWork(saveId);
   m_lock = work != nullptr;
   if (!work) CannotOpen(saveId);
   return work;

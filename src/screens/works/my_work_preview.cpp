@@ -8,7 +8,7 @@
 namespace lumora {
 
 void MyWorkPreview::Init(const std::string& saveId) {
-  m_swd = SavedWorksList::LoadById(saveId);
+  m_swd = GameManager::Instance().SavedWorksList().GetWork(saveId);
   // Of a work that cannot be read, only the index knows the picture.
   const ImageInfo picture =
       m_swd ? m_swd->ImageInfo

@@ -32,6 +32,11 @@ void ProgressManager::OnDisable() {
   if (m_savedWorkData->Progress != GameController::Instance().Progress()) SaveWork();
 }
 
+// The picture is left.
+void ProgressManager::OnDestroy() {
+  if (is_saving_) GameManager::Instance().SavedWorksList().TellIfNotSaved();
+}
+
 Routine ProgressManager::Autosave() {
   for (;;) {
     co_await Seconds(TimeDelayForSave);

@@ -27,6 +27,7 @@ class ProgressManager : public Singleton<ProgressManager> {
 
   void OnPause() override;
   void OnDisable() override;
+  void OnDestroy() override;
   Routine Autosave();
   Bytes Snapshot() const;
 
