@@ -27,18 +27,26 @@ struct Frames {
   std::vector<Footprint> before, after;
 };
 
-double DamageMs(int moved) {
-  const Frames frames(moved);
-  return MedianMs(201,
-                  [&] { benchmark::DoNotOptimize(Damage(frames.before, frames.after, kTall)); });
+// What mending a frame of `more` moved things costs to mending one of `fewer`, timed by turns, so
+// that a busy moment of the machine slows both.
+double DamageRatio(int more, int fewer) {
+  const Frames many(more), few(fewer);
+  const auto time = [](const Frames& frames) {
+    return TimeMs([&] { benchmark::DoNotOptimize(Damage(frames.before, frames.after, kTall)); });
+  };
+  std::vector<double> ratios(401);
+  for (double& ratio : ratios) ratio = time(many) / time(few);
+  return Median(std::move(ratios));
 }
 
 }  // namespace
 
-// 64 moved things are 128 edits, the most that are still joined into a few rectangles apart;
-// joining them must not cost much more a thing than joining a few.
+// 64 moved things are 128 edits, the most that are still joined into a few rectangles apart.
+// The shortest script of edits and the joining both weigh the moved things in pairs, so their cost
+// may grow with the square of how many moved, and no faster: four times as many, sixteen times
+// the cost.
 RATIO("Where to mend a frame of 600 things, 64 of them moved, to 16 moved", 16) {
-  return DamageMs(64) / DamageMs(16);
+  return DamageRatio(64, 16);
 }
 
 }  // namespace lumora

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "engine/image/transform.h"
-#include "platform/photo_decoding.h"
+#include "engine/image/photo_decoding.h"
+#include "photos/creation/photo_crop.h"
 
 namespace lumora {
 
@@ -21,11 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Image thumbnail = PhotoFiles::Thumbnail(*photo, side);
     if (thumbnail.width != thumbnail.height || thumbnail.width > side) std::abort();
-    // The framed square, as the creation pixelates it.
-    const int square = std::min(photo->width, photo->height);
-    const Image cells = ResizeNearest(
-        *photo, {(photo->width - square) / 2, (photo->height - square) / 2, square, square}, 32,
-        32);
+    // The square that the player frames, zoomed and panned as the last bytes say, a little past
+    // the limits too, as the creation pixelates it.
+    const auto share = [&](size_t from_end) {
+      return size >= 3 ? float(data[size - from_end]) / 255 : 0.5f;
+    };
+    PhotoCrop crop;
+    crop.SetPhoto({photo->width, photo->height});
+    crop.Zoom(0.5f + 5 * share(3));
+    const Rect& rect = crop.rect();
+    const Vec2 corner = (Vec2(share(2), share(1)) * 1.5f - 0.25f) * (1.f - rect.Size());
+    crop.Pan((rect.Min() - corner) / rect.Size());
+    if (rect.Min().x < 0 || rect.Min().y < 0 || rect.Max().x > 1 || rect.Max().y > 1) std::abort();
+    const Image cells = crop.Pixelate(*photo, 32);
     if (cells.width != 32 || cells.height != 32) std::abort();
   }
   return 0;

@@ -22,7 +22,7 @@ constexpr Color kSurround = Color::Hex(0x14111F);
 // is drawn into a target of its own, which holds the last frame and is copied in whole.
 struct LastFrame {
   bool window_keeps_pixels = false;
-  std::function<bool()> window_fits_layout;
+  WindowQuestions window;
   std::unique_ptr<RenderTarget> shown;
   IVec2 size{0};
   std::vector<Footprint> footprints;
@@ -81,19 +81,24 @@ bool DrawFrame(bool whole) {
   const bool targets_changed = list.KeepChangedTargets();
   std::vector<Footprint> footprints = list.WindowFootprints();
   const Rect window = Rect::Between({0, 0}, size);
-  const std::vector<Rect> areas =
+  std::vector<Rect> areas =
       whole ? std::vector{window} : Damage(last.footprints, footprints, window);
   const size_t still = AlikeAtStart(last.footprints, footprints);
   last.footprints = std::move(footprints);
   last.redrawn_share = 0;
   if (areas.empty() && !targets_changed) return false;
   const auto window_fits = [&] {
-    if (!last.window_fits_layout || last.window_fits_layout()) return true;
+    if (!last.window.fits_layout || last.window.fits_layout()) return true;
     last.size = {0, 0};
     return false;
   };
   if (!window_fits()) return false;
   list.ExecuteTargets();
+  if (!whole && !areas.empty() && last.window_keeps_pixels && last.window.holds_last_frame &&
+      !last.window.holds_last_frame()) {
+    whole = true;
+    areas = {window};
+  }
   float share = 0;
   for (const Rect& area : areas) share += area.Area() / window.Area();
   if (whole) {
@@ -118,8 +123,13 @@ void SetWindowKeepsPixels(bool keeps) {
   PerRun<LastFrame>().size = {0, 0};
 }
 
-void SetWindowCheck(std::function<bool()> fits_layout) {
-  PerRun<LastFrame>().window_fits_layout = std::move(fits_layout);
+void SetWindowQuestions(WindowQuestions questions) {
+  PerRun<LastFrame>().window = std::move(questions);
+}
+
+void ForgetWindowQuestions() {
+  // A run that has ended has forgotten them already.
+  if (LastFrame* last = PerRunIfMade<LastFrame>()) last->window = {};
 }
 
 bool DrawIfChanged() { return DrawFrame(false); }

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/image/photo_decoding.h"
 #include "platform/file_system.h"
-#include "platform/photo_decoding.h"
 #include "platform/service.h"
 
 namespace lumora::PhotoFiles {

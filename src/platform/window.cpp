@@ -131,16 +131,22 @@ Window::Window(IVec2 size, Kind kind, const MakeBuffer& make_buffer) {
 
   buffer_ = make_buffer ? make_buffer(window_, way) : std::make_unique<WindowBuffer>(window_, way);
   Screen::SetWindowSize(buffer_->Size());
-  keeps_pixels_ = buffer_->KeepPixels();
-  Renderer::SetWindowKeepsPixels(keeps_pixels_);
-  Renderer::SetWindowCheck([this] { return FitsLayout(); });
+  Renderer::SetWindowKeepsPixels(buffer_->KeepPixels());
+  Renderer::SetWindowQuestions({
+      .fits_layout = [this] { return FitsLayout(); },
+      // An age of 0 is a buffer of unknown pixels; more is one of a frame before the last.
+      .holds_last_frame = [this] { return buffer_->Age().value_or(1) == 1; },
+  });
   if (offscreen) return;
   SDL_GL_SetSwapInterval(1);
   SDL_SetWindowMinimumSize(window_, 180, 240);
   SetIcon();
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+  Renderer::ForgetWindowQuestions();
+  Close();
+}
 
 void Window::PumpEvents() {
   SDL_Event event;
@@ -148,19 +154,11 @@ void Window::PumpEvents() {
   Screen::SetWindowSize(buffer_->Size());
 }
 
-bool Window::NeedsWholeFrame() {
-  if (std::exchange(needs_redraw_, false)) return true;
-  // A frame drawn aside is copied in whole, over whatever the buffer held.
-  if (!keeps_pixels_) return false;
-  // An age of 0 is a buffer of unknown pixels; more is one of a frame before the last.
-  const std::optional<int> age = buffer_->Age();
-  return age && *age != 1;
-}
-
 bool Window::FitsLayout() const { return buffer_->Size() == Screen::WindowSize(); }
 
 bool Window::DrawAndPresent(bool whole) {
-  const bool changed = NeedsWholeFrame() || whole ? Renderer::Draw() : Renderer::DrawIfChanged();
+  whole = std::exchange(needs_redraw_, false) || whole;
+  const bool changed = whole ? Renderer::Draw() : Renderer::DrawIfChanged();
   if (changed) SDL_GL_SwapWindow(window_);
   return changed;
 }

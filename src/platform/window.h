@@ -53,10 +53,6 @@ class Window {
   void HandleMouseButton(int button, bool down);
   void HandleWindowChange(int change);
   Vec2 ScreenPoint(Vec2 window_units) const;
-  // True when the frame must be drawn whole: once after the window lost what was drawn in it,
-  // and where frames mend in place, whenever the driver tells that the buffer does not hold the
-  // last frame shown.
-  bool NeedsWholeFrame();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -66,10 +62,8 @@ class Window {
   int held_button_ = 0;
   bool wants_to_close_ = false;
   bool minimised_ = false;
+  // The window lost what was drawn in it, so the next frame is drawn whole.
   bool needs_redraw_ = true;
-  // Whether what was drawn is still there after it was presented, so that frames mend in place.
-  // Otherwise they are drawn into an image of their own, which is copied in whole.
-  bool keeps_pixels_ = false;
 };
 
 }  // namespace lumora

@@ -246,7 +246,7 @@ TEST_F(DrawingTest, ATargetThatChangedInAFrameLeftUndrawnIsDrawnInTheNext) {
   canvas.Picture(camera.target->texture());
 
   bool fits = true;
-  Renderer::SetWindowCheck([&] { return fits; });
+  Renderer::SetWindowQuestions({.fits_layout = [&] { return fits; }});
   ASSERT_TRUE(Renderer::DrawIfChanged());
   look.color = kBlue;
   fits = false;

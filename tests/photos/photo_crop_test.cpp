@@ -7,13 +7,11 @@
 namespace lumora {
 namespace {
 
-TexturePtr Photo(int width, int height) {
-  return Texture::Make(Image(width, height, {9, 9, 9, 255}));
-}
+Image Photo(int width, int height) { return Image(width, height, {9, 9, 9, 255}); }
 
 TEST(PhotoCrop, StaysASquareInsideThePhoto) {
   PhotoCrop crop;
-  crop.SetPhoto(Photo(1000, 500));
+  crop.SetPhoto({1000, 500});
   EXPECT_EQ(crop.rect(), (Rect{0.25f, 0, 0.5f, 1}));
   crop.Zoom(2);
   EXPECT_EQ(crop.rect(), (Rect{0.375f, 0.25f, 0.25f, 0.5f}));
@@ -23,7 +21,7 @@ TEST(PhotoCrop, StaysASquareInsideThePhoto) {
   EXPECT_FLOAT_EQ(crop.rect().height, 0.2f);
 
   // The next photo is framed about the same centre.
-  crop.SetPhoto(Photo(1000, 500));
+  crop.SetPhoto({1000, 500});
   crop.Zoom(0.01f);
   EXPECT_NEAR(crop.rect().x, 0.125f, 1e-6);
   EXPECT_EQ(crop.rect().Size(), Vec2(0.5f, 1));
@@ -32,10 +30,10 @@ TEST(PhotoCrop, StaysASquareInsideThePhoto) {
 TEST(PhotoCrop, FramesAtLeastOnePixelOfAnyPhoto) {
   for (const IVec2 size : {IVec2(1, 1), {3, 2}, {1, 4001}, {4001, 41}}) {
     PhotoCrop crop;
-    crop.SetPhoto(Photo(size.x, size.y));
+    crop.SetPhoto(size);
     crop.Zoom(5);
     crop.Pan(Vec2(-1e6));
-    EXPECT_EQ(crop.Pixelate(24), Photo(24, 24)->image());
+    EXPECT_EQ(crop.Pixelate(Photo(size.x, size.y), 24), Photo(24, 24));
   }
 }
 

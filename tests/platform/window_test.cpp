@@ -25,19 +25,20 @@ class AnsweringBuffer : public WindowBuffer {
   std::optional<int> age_;
 };
 
-// Where frames mend in place, the buffer's age tells whether it holds the last frame. A frame
-// drawn into an image of its own is copied in whole, so there the age says nothing.
-TEST(WindowTest, DrawsWholeOnlyABufferThatFramesMendInPlaceAndThatLacksTheLastFrame) {
+// Where frames mend in place, the buffer's age tells whether it holds the last frame, and so how
+// much of a changed frame must be drawn. A frame drawn into an image of its own is copied in
+// whole, so there the age says nothing. Whatever the age, a still frame is neither drawn nor
+// presented.
+TEST(WindowTest, DrawsWholeOnlyAChangedFrameThatMendsInPlaceInABufferLackingTheLastFrame) {
   struct Case {
     bool keeps_pixels;
     std::optional<int> age;
-    bool next_whole, still_presented;
+    bool next_whole;
   };
   const Case cases[] = {
-      {true, {}, false, false}, {true, 0, true, true},    {true, 1, false, false},
-      {true, 2, true, true},    {true, 3, true, true},    {false, {}, false, false},
-      {false, 0, false, false}, {false, 1, false, false}, {false, 2, false, false},
-      {false, 3, false, false},
+      {true, {}, false}, {true, 0, true},    {true, 1, false},  {true, 2, true},
+      {true, 3, true},   {false, {}, false}, {false, 0, false}, {false, 1, false},
+      {false, 2, false}, {false, 3, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message()
@@ -58,8 +59,24 @@ TEST(WindowTest, DrawsWholeOnlyABufferThatFramesMendInPlaceAndThatLacksTheLastFr
     dot.node().position.x += 100;
     ASSERT_TRUE(window.DrawAndPresent());
     EXPECT_EQ(Renderer::RedrawnShare() == 1, each.next_whole);
-    EXPECT_EQ(window.DrawAndPresent(), each.still_presented);
+    EXPECT_FALSE(window.DrawAndPresent()) << "a still frame";
   }
+}
+
+// The renderer asks the window about itself just before each frame is drawn into it. A window that
+// ends before the engine does leaves it nothing to ask, and the frame is drawn as into any window.
+TEST(WindowTest, LeavesTheRendererNothingOfItOnceItHasEnded) {
+  const Engine engine;
+  std::optional<Window> window(std::in_place, IVec2(270, 480), Window::Kind::Offscreen);
+  Resources::SetRoot(ShareDir() + "/resources");
+  const Ui canvas = World::Get().SceneRoot().AddChild("Canvas");
+  canvas.Add<Canvas>();
+  const Ui dot = canvas.Picture(Texture::Make(Image(1, 1, kBlack.To32()))).Size(40, 40);
+  ASSERT_TRUE(window->DrawAndPresent());
+
+  window.reset();
+  dot.node().position.x += 100;
+  EXPECT_TRUE(Renderer::DrawIfChanged());
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ T& PerRun() {
   return *detail::per_run_slot<T>;
 }
 
+// The one T of this run, or null while nothing has asked for it since the run began.
+template <class T>
+T* PerRunIfMade() {
+  return detail::per_run_slot<T>;
+}
+
 // Destroys every per-run value, the newest first.
 void ClearRunStore();
 

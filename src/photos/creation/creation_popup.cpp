@@ -192,7 +192,8 @@ void CreationPopup::SetConfirming(bool confirming) {
 void CreationPopup::BeginConfirmStep(TexturePtr photo, PhotoSource source) {
   m_cameraPlugin->Stop();
   m_currentSource = source;
-  crop_.SetPhoto(std::move(photo));
+  crop_.SetPhoto({photo->width(), photo->height()});
+  m_fullTexture = std::move(photo);
   SetConfirming(true);
   UpdateTexture(/*force=*/true);
 }
@@ -220,7 +221,7 @@ void CreationPopup::Pan(Vec2 pixels) {
 
 void CreationPopup::UpdateTexture(bool force) {
   if (std::exchange(m_lastRect, crop_.rect()) == crop_.rect() && !force) return;
-  Show(Texture::Make(crop_.Pixelate(CellsPerSide())));
+  Show(Texture::Make(crop_.Pixelate(m_fullTexture->image(), CellsPerSide())));
 }
 
 }  // namespace lumora

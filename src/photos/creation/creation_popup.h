@@ -68,6 +68,8 @@ class CreationPopup : public BasePopup {
   void UpdateTexture(bool force);
 
   Callback<const PhotoInfo&> m_onCreate;
+  // The photo being framed.
+  TexturePtr m_fullTexture;
   PhotoCrop crop_;
   Rect m_lastRect;
   PhotoSource m_currentSource = PhotoSource::Unknown;

@@ -4,8 +4,8 @@
 
 namespace lumora {
 
-void PhotoCrop::SetPhoto(TexturePtr photo) {
-  m_fullTexture = std::move(photo);
+void PhotoCrop::SetPhoto(IVec2 size) {
+  photo_size_ = size;
   m_currentImageZoom = 1;
   Fit();
 }
@@ -21,17 +21,16 @@ void PhotoCrop::Pan(Vec2 delta) {
   CheckBorders();
 }
 
-Image PhotoCrop::Pixelate(int cells) const {
+Image PhotoCrop::Pixelate(const Image& photo, int cells) const {
   // Rounding must neither leave a tiny photo without a pixel nor reach past a large one's edge.
-  const IVec2 photo = PhotoSize();
-  const IVec2 size = glm::clamp(IVec2(m_rect.Size() * PhotoSize()), IVec2(1), photo);
-  const IVec2 corner = glm::min(IVec2(m_rect.Min() * PhotoSize()), photo - size);
-  return ResizeNearest(m_fullTexture->image(), {corner.x, corner.y, size.x, size.y}, cells, cells);
+  const IVec2 pixels(photo.width, photo.height);
+  const IVec2 size = glm::clamp(IVec2(m_rect.Size() * Vec2(pixels)), IVec2(1), pixels);
+  const IVec2 corner = glm::min(IVec2(m_rect.Min() * Vec2(pixels)), pixels - size);
+  return ResizeNearest(photo, {corner.x, corner.y, size.x, size.y}, cells, cells);
 }
 
 void PhotoCrop::Fit() {
-  const Vec2 photo = PhotoSize();
-  const Vec2 size = std::min(photo.x, photo.y) / photo / m_currentImageZoom;
+  const Vec2 size = std::min(photo_size_.x, photo_size_.y) / photo_size_ / m_currentImageZoom;
   const Vec2 corner = m_rect.Center() - size / 2.f;
   m_rect = {corner.x, corner.y, size.x, size.y};
   CheckBorders();

@@ -1,4 +1,4 @@
-#include "platform/photo_decoding.h"
+#include "engine/image/photo_decoding.h"
 
 #include "engine/image/codecs.h"
 #include "engine/image/transform.h"
