@@ -24,8 +24,8 @@ class Preferences {
 };
 
 // A value that was set survives a kill of the process. A failed write is logged and holds for this
-// run. A damaged database, or an empty file, is set aside as PATH.damaged and an empty database
-// takes its place.
+// run. A damaged database, an empty file, or a link or a pipe in place of the database or of a file
+// beside it, is set aside as PATH.damaged and an empty database takes its place.
 class SqlitePreferences : public Preferences {
  public:
   explicit SqlitePreferences(const std::string& path);
