@@ -80,7 +80,8 @@ void ProvideOnlineStandIns(const std::string& data_folder) {
 
 Game::Game(const Options& options, Window::Kind kind, const std::function<void()>& swap_services)
     : data_folder_(options),
-      log_file_(data_folder_.folders().persistent + "/logs/lumora.log", options.verbose),
+      log_file_(data_folder_.folders().persistent + "/logs/lumora.log", data_folder_.folders(),
+                options.verbose),
       pending_app_link_(options.app_link) {
   Resources::SetRoot(FindShareFolder() + "/resources");
   Random::Seed(

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "platform/service.h"
@@ -31,43 +32,101 @@ void Check(const std::error_code& error, const std::string& path) {
 // No file is opened through a link, nor waited for as a pipe is; what is not a plain file is
 // refused once open.
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-// Makes the folders of a path again that have gone since the start, but only those inside the data
-// folder: where the data folder itself has gone, as with a drive that was unplugged, nothing is
-// made in its place and errno stays as it was.
-bool RemakeFoldersOf(const std::string& path) {
-  const Folders* folders = FindService<Folders>();
-  if (!folders) return false;
-  const fs::path data = folders->persistent;
-  const fs::path below = fs::path(path).parent_path().lexically_relative(data);
-  if (below.empty() || *below.begin() == "." || *below.begin() == "..") return false;
-  fs::path folder = data;
+// Closes what it holds, leaving errno as it was.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~Descriptor() {
+    const int error = errno;
+    if (descriptor_ >= 0) close(descriptor_);
+    errno = error;
+  }
+
+  int get() const { return descriptor_; }
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_;
+};
+
+// The data folder or the temporary one when `folder` lies inside it, with the way down from there.
+const std::string* OwnFolderOf(const fs::path& folder, const Folders* own, fs::path& below) {
+  if (!own) return nullptr;
+  for (const std::string* root : {&own->persistent, &own->temporary}) {
+    if (root->empty()) continue;
+    below = folder.lexically_relative(*root);
+    if (!below.empty() && *below.begin() != "..") return root;
+  }
+  return nullptr;
+}
+
+// Opens a folder. Inside the data folder or the temporary one, each folder on the way is opened
+// without following a link, so that a link in place of `Worked`, say, fails as a folder that
+// cannot be written does; those two may themselves lie behind links, which the player chose. With
+// `remake`, folders inside them that have gone are made again, but never the two themselves: where
+// the data folder has gone, as with a drive that was unplugged, nothing is made in its place.
+Descriptor OpenFolder(const fs::path& folder, const Folders* own, bool remake) {
+  const fs::path normal = folder.lexically_normal();
+  fs::path below;
+  const std::string* root = OwnFolderOf(normal, own, below);
+  if (!root) return Descriptor(open(normal.empty() ? "." : normal.c_str(), kFolderFlags));
+  Descriptor current(open(root->c_str(), kFolderFlags));
   for (const fs::path& name : below) {
-    folder /= name;
-    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (!current) break;
+    if (name == "." || name.empty()) continue;
+    Descriptor next(openat(current.get(), name.c_str(), kFolderFlags | O_NOFOLLOW));
+    if (!next && errno == ENOENT && remake &&
+        (mkdirat(current.get(), name.c_str(), 0777) == 0 || errno == EEXIST)) {
+      next = Descriptor(openat(current.get(), name.c_str(), kFolderFlags | O_NOFOLLOW));
+    }
+    current = std::move(next);
   }
-  return true;
+  return current;
 }
 
-int Open(const std::string& path, int flags) {
-  const int descriptor = open(path.c_str(), flags | kOpenFlags, 0666);
-  if (descriptor >= 0 || errno != ENOENT || !(flags & O_CREAT) || !RemakeFoldersOf(path)) {
-    return descriptor;
+// A file's folder, opened as above, and the file's name in it.
+class Place {
+ public:
+  Place(const std::string& path, const Folders* own, bool remake = false)
+      : path_(path), name_(fs::path(path).filename()) {
+    if (name_.empty() || name_ == "." || name_ == "..") {
+      errno = EISDIR;
+    } else {
+      folder_ = OpenFolder(fs::path(path).parent_path(), own, remake);
+    }
+    Check(bool(folder_), path_);
   }
-  return open(path.c_str(), flags | kOpenFlags, 0666);
-}
+
+  int folder() const { return folder_.get(); }
+  const char* name() const { return name_.c_str(); }
+  const std::string& path() const { return path_; }
+
+  // A link's own status, not its target's.
+  bool Status(struct stat& status) const {
+    return fstatat(folder(), name(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+
+ private:
+  std::string path_;
+  std::string name_;
+  Descriptor folder_;
+};
 
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags) : path_(path), descriptor_(Open(path, flags)) {
-    Check(descriptor_ >= 0, path_);
-    if (!S_ISREG(Status().st_mode)) {
-      close(descriptor_);
-      throw FileError(path_ + ": not a file");
-    }
+  OpenFile(const Place& place, int flags, const char* name = nullptr)
+      : path_(place.path()),
+        descriptor_(openat(place.folder(), name ? name : place.name(), flags | kOpenFlags, 0666)) {
+    Check(bool(descriptor_), path_);
+    if (!S_ISREG(Status().st_mode)) throw FileError(path_ + ": not a file");
   }
-  OpenFile(const OpenFile&) = delete;
-  ~OpenFile() { close(descriptor_); }
 
   // What is larger than `max_bytes` counts as damaged and is not read, however it grows meanwhile.
   Bytes ReadAll(size_t max_bytes) {
@@ -84,7 +143,7 @@ class OpenFile {
         if (filled > max_bytes) throw too_large();
         bytes.resize(std::min(max_bytes + 1, filled * 2));
       }
-      const ssize_t count = read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+      const ssize_t count = read(descriptor_.get(), bytes.data() + filled, bytes.size() - filled);
       Check(count >= 0 || errno == EINTR, path_);
       if (count == 0) break;
       if (count > 0) filled += size_t(count);
@@ -95,23 +154,23 @@ class OpenFile {
 
   void WriteAll(ByteView content) {
     while (!content.empty()) {
-      const ssize_t count = write(descriptor_, content.data(), content.size());
+      const ssize_t count = write(descriptor_.get(), content.data(), content.size());
       Check(count >= 0 || errno == EINTR, path_);
       if (count > 0) content = content.subspan(size_t(count));
     }
   }
 
-  void Sync() { Check(fdatasync(descriptor_) == 0, path_); }
+  void Sync() { Check(fdatasync(descriptor_.get()) == 0, path_); }
 
  private:
   struct stat Status() {
     struct stat status {};
-    Check(fstat(descriptor_, &status) == 0, path_);
+    Check(fstat(descriptor_.get(), &status) == 0, path_);
     return status;
   }
 
   std::string path_;
-  int descriptor_;
+  Descriptor descriptor_;
 };
 
 // The folder without a last slash, which would have a link in its place followed.
@@ -122,61 +181,85 @@ std::string WithoutLastSlash(std::string folder) {
 
 }  // namespace
 
+const Folders* DiskFileSystem::Own() const {
+  return folders_ ? &*folders_ : FindService<Folders>();
+}
+
 bool DiskFileSystem::Exists(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0;
+  try {
+    struct stat status {};
+    return Place(path, Own()).Status(status);
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 Bytes DiskFileSystem::Read(const std::string& path) {
-  return OpenFile(path, O_RDONLY).ReadAll(kMaxFileBytes);
+  return OpenFile(Place(path, Own()), O_RDONLY).ReadAll(kMaxFileBytes);
 }
 
 DateTime DiskFileSystem::LastWriteTime(const std::string& path) {
+  const Place place(path, Own());
   struct stat status {};
-  Check(lstat(path.c_str(), &status) == 0, path);
+  Check(place.Status(status), path);
   return WallClock::FromMachineTime(status.st_mtim, /*local=*/true);
 }
 
 void DiskFileSystem::Write(const std::string& path, ByteView content) {
-  const std::string beside = path + ".tmp";
+  const Place place(path, Own(), /*remake=*/true);
+  const std::string beside = std::string(place.name()) + ".tmp";
   // It is made afresh, so that whatever an earlier run or anyone else left there is never written
   // through; what cannot be removed makes the write fail.
-  unlink(beside.c_str());
+  unlinkat(place.folder(), beside.c_str(), 0);
   try {
-    OpenFile file(beside, O_WRONLY | O_CREAT | O_EXCL);
+    OpenFile file(place, O_WRONLY | O_CREAT | O_EXCL, beside.c_str());
     file.WriteAll(content);
     file.Sync();
-    Check(rename(beside.c_str(), path.c_str()) == 0, path);
+    Check(renameat(place.folder(), beside.c_str(), place.folder(), place.name()) == 0, path);
   } catch (const FileError&) {
-    unlink(beside.c_str());
+    unlinkat(place.folder(), beside.c_str(), 0);
     throw;
   }
 }
 
 void DiskFileSystem::Append(const std::string& path, ByteView content) {
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+  OpenFile(Place(path, Own(), /*remake=*/true), O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
 }
 
-void DiskFileSystem::Sync(const std::string& path) { OpenFile(path, O_RDONLY).Sync(); }
+void DiskFileSystem::Sync(const std::string& path) {
+  OpenFile(Place(path, Own()), O_RDONLY).Sync();
+}
 
-void DiskFileSystem::Remove(const std::string& path) { Check(unlink(path.c_str()) == 0, path); }
+void DiskFileSystem::Remove(const std::string& path) {
+  const Place place(path, Own());
+  Check(unlinkat(place.folder(), place.name(), 0) == 0, path);
+}
 
 // Only a plain file: a link's target is left as it is.
 void DiskFileSystem::ClearReadOnly(const std::string& path) {
+  const Place place(path, Own());
   struct stat status {};
-  Check(lstat(path.c_str(), &status) == 0, path);
-  if (S_ISREG(status.st_mode)) Check(chmod(path.c_str(), status.st_mode | S_IWUSR) == 0, path);
+  Check(place.Status(status), path);
+  if (S_ISREG(status.st_mode)) {
+    Check(fchmodat(place.folder(), place.name(), status.st_mode | S_IWUSR, 0) == 0, path);
+  }
 }
 
 void DiskFileSystem::CreateFolder(const std::string& path) {
-  std::error_code error;
-  fs::create_directories(path, error);
-  Check(error, path);
+  fs::path below;
+  // Outside the game's own folders, as in the player's gallery, links are the player's.
+  if (!OwnFolderOf(fs::path(path).lexically_normal(), Own(), below)) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    Check(error, path);
+  }
+  Check(bool(OpenFolder(path, Own(), /*remake=*/true)), path);
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder) {
+  const Place place(WithoutLastSlash(folder), Own());
   const int descriptor =
-      open(WithoutLastSlash(folder).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      openat(place.folder(), place.name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   Check(descriptor >= 0, folder);
   const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(descriptor), &closedir);
   if (!entries) close(descriptor);

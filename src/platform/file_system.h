@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ class FileError : public std::runtime_error {
 
 // Every operation but Exists throws a FileError when it fails. None follows a link in place of a
 // file or waits for a pipe: only plain files are read and written, and a link is replaced, never
-// written through.
+// written through. Inside the data folder and the temporary one, a link in place of a folder is
+// not followed either: what lies below it is missing, and cannot be written.
 class FileSystem {
  public:
   // Far above any file the game writes, and above a server's largest reply with what wraps it.
@@ -59,6 +61,10 @@ class FileSystem {
 
 class DiskFileSystem : public FileSystem {
  public:
+  // The game's own folders are those of the Folders service at each call, or else `folders`.
+  DiskFileSystem() = default;
+  explicit DiskFileSystem(const Folders& folders) : folders_(folders) {}
+
   bool Exists(const std::string& path) override;
   Bytes Read(const std::string& path) override;
   DateTime LastWriteTime(const std::string& path) override;
@@ -69,6 +75,11 @@ class DiskFileSystem : public FileSystem {
   void ClearReadOnly(const std::string& path) override;
   void CreateFolder(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& folder) override;
+
+ private:
+  const Folders* Own() const;
+
+  std::optional<Folders> folders_;
 };
 
 }  // namespace lumora

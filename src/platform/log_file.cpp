@@ -26,8 +26,7 @@ constexpr size_t kOlderFiles = 2;
 class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
  public:
   // Throws a FileError when the log cannot be written.
-  explicit RotatingLog(std::string path) : path_(std::move(path)) {
-    mkdir(std::filesystem::path(path_).parent_path().c_str(), 0777);
+  RotatingLog(std::string path, const Folders& folders) : path_(std::move(path)), files_(folders) {
     files_.Append(path_, {});
     struct stat status {};
     if (lstat(path_.c_str(), &status) == 0) size_ = size_t(status.st_size);
@@ -70,7 +69,7 @@ class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_
 
 }  // namespace
 
-LogFile::LogFile(const std::string& path, bool verbose)
+LogFile::LogFile(const std::string& path, const Folders& folders, bool verbose)
     // A copy that programs the game starts do not inherit.
     : terminal_(fdopen(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0), "w"), &fclose) {
   namespace sinks = spdlog::sinks;
@@ -82,7 +81,7 @@ LogFile::LogFile(const std::string& path, bool verbose)
   console->set_level(verbose ? spdlog::level::info : spdlog::level::critical);
   outputs->add_sink(console);
   try {
-    outputs->add_sink(std::make_shared<RotatingLog>(path));
+    outputs->add_sink(std::make_shared<RotatingLog>(path, folders));
   } catch (const FileError& error) {
     fmt::print(stderr, "lumora: playing without a log file: {}\n", error.what());
   }

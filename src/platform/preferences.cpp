@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -28,6 +29,15 @@ std::string TextColumn(const Statement& row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
+// The database and the files that SQLite keeps beside it.
+constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+// A link, which would be written through, or a pipe, which would be waited for; a folder is never
+// taken for a file, nor moved.
+bool IsStrange(const fs::file_status& status) {
+  return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::string& path) : database_(nullptr, sqlite3_close) {
@@ -35,13 +45,18 @@ SqlitePreferences::SqlitePreferences(const std::string& path) : database_(nullpt
   const fs::file_status status = fs::symlink_status(path, error);
   // SQLite takes an empty file for a new database, but the game never leaves one behind.
   const bool is_empty = fs::is_regular_file(status) && fs::file_size(path, error) == 0;
-  int result = is_empty ? SQLITE_NOTADB : Open(path);
+  const bool is_strange = std::ranges::any_of(kFileSuffixes, [&](const char* suffix) {
+    return IsStrange(fs::symlink_status(path + suffix, error));
+  });
+  int result = is_empty || is_strange ? SQLITE_NOTADB : Open(path);
   were_lost_ = result != SQLITE_OK && fs::exists(status);
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Log::Error("The preferences are damaged and were set aside as {}.damaged", path);
     database_.reset();
     values_.clear();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    // Renaming a link or a pipe moves only the link or the pipe.
+    for (const char* suffix : kFileSuffixes) {
+      if (fs::is_directory(fs::symlink_status(path + suffix, error))) continue;
       std::rename((path + suffix).c_str(), (path + ".damaged" + suffix).c_str());
     }
     result = Open(path);
@@ -94,7 +109,10 @@ void SqlitePreferences::WriteUnwritten() {
 
 int SqlitePreferences::Open(const std::string& path) {
   sqlite3* database = nullptr;
-  int result = sqlite3_open(path.c_str(), &database);
+  // Nothing on the way to the database may be a link.
+  int result =
+      sqlite3_open_v2(path.c_str(), &database,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   database_.reset(database);
   if (result != SQLITE_OK) return result;
 

@@ -26,7 +26,8 @@ class Preferences {
 
 // A value that was set survives a kill of the process. A failed write is logged, holds for this run
 // and is written again at each later Set and when the store is closed, until it lands. A damaged
-// database, or an empty file, is set aside as PATH.damaged and an empty database takes its place.
+// database, an empty file, or a link or a pipe in place of the database or of a file beside it, is
+// set aside as PATH.damaged and an empty database takes its place.
 class SqlitePreferences : public Preferences {
  public:
   explicit SqlitePreferences(const std::string& path);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/game_manager.h"
+#include "platform/preferences.h"
 #include "soak/soak_test.h"
 #include "support/painting.h"
 
@@ -11,13 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below a folder with its content, links and pipes as what they are.
+// Every file below a folder with a hash of its content, links and pipes as what they are.
 std::string Contents(const std::string& folder) {
   std::string seen;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const fs::file_type type = entry.symlink_status().type();
-    seen += entry.path().string() + " " + std::to_string(int(type)) + " " +
-            (type == fs::file_type::regular ? ReadText(entry.path()) : "") + "\n";
+    const std::string content = type == fs::file_type::regular ? ReadText(entry.path()) : "";
+    seen += fmt::format("{} {} {:x}\n", entry.path().string(), int(type),
+                        std::hash<std::string>()(content));
   }
   return seen;
 }
@@ -34,10 +36,18 @@ void HugeSparseFile(const std::string& path, uint64_t size) {
 
 using HostileDataFolderTest = PlainGameTest;
 
-// Whatever was put into the data folder, the game reaches the library, and nothing outside its
-// own files changes: not a folder the data folder links to, nor a folder of the player's own.
+// Whatever was put into the data folder, the game reaches the library and keeps playing, and
+// nothing outside its own files changes: not a folder or a file the data folder links to, nor a
+// folder of the player's own.
 TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
-  const std::pair<const char*, std::function<void(const TempDir& outside)>> cases[] = {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir& outside)> make;
+    // The player hears that their stored progress, or a work they left, could not be kept.
+    bool progress_lost = false;
+    bool save_fails = false;
+  };
+  const Case cases[] = {
       {"the cache linked away",
        [&](const TempDir& outside) {
          fs::create_directory_symlink(outside.path(), data_ / "cache");
@@ -50,6 +60,30 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
          fs::create_symlink(outside / "file", data_ / "logs/lumora.log");
          fs::create_symlink(outside / "file", data_ / "analytics.jsonl");
        }},
+      {"the folders of the saves, downloads, daily pictures and log linked away",
+       [&](const TempDir& outside) {
+         for (const char* file : {"Worked/swl.swl", "Downloaded/images.xml",
+                                  "DailyImages/dailyimage.bin", "logs/lumora.log"}) {
+           WriteText(outside / file, "the player's own");
+           const fs::path folder = fs::path(file).parent_path();
+           fs::create_directory_symlink(outside / folder, data_ / folder);
+         }
+       },
+       /*progress_lost=*/false, /*save_fails=*/true},
+      {"the preferences linked to a database of the player's own",
+       [&](const TempDir& outside) {
+         SqlitePreferences(outside / "own.db").Set("the player's", "own");
+         fs::create_symlink(outside / "own.db", data_ / "preferences.db");
+       },
+       /*progress_lost=*/true},
+      {"the preferences' journals linked away",
+       [&](const TempDir& outside) {
+         fs::create_symlink(outside / "file", data_ / "preferences.db-wal");
+         fs::create_symlink(outside / "file", data_ / "preferences.db-shm");
+       }},
+      {"a pipe in place of the preferences",
+       [&](const TempDir&) { Fifo(data_ / "preferences.db"); },
+       /*progress_lost=*/true},
       {"a huge index",
        [&](const TempDir&) { HugeSparseFile(data_ / "Worked/swl.swl", 64ull << 30); }},
       {"a huge catalogue",
@@ -58,20 +92,28 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
       {"a pipe in place of the catalogue's temporary file",
        [&](const TempDir&) { Fifo(data_ / "Downloaded/images.xml.tmp"); }},
   };
-  for (const auto& [name, make] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
     Quit();
     fs::remove_all(data_.path());
     fs::create_directory(data_.path());
     TempDir outside;
     WriteText(outside / "file", "the player's own");
-    make(outside);
+    hostile.make(outside);
     const std::string before = Contents(outside.path());
     const bool own_cache = fs::symlink_status(data_ / "cache").type() == fs::file_type::directory;
     const std::string cache = own_cache ? Contents(data_ / "cache") : "";
 
     Start();
     AwaitControl(fmt::format("picture:{}", k2D));
+    EXPECT_EQ(game().Look().Shows(GameManager::kProgressNotRead), hostile.progress_lost);
+    Press(fmt::format("picture:{}", k2D));
+    AwaitPicture(game());
+    ColourCells(game(), 2);
+    EXPECT_EQ(game().WaitUntil([&] { return game().Look().Shows(GameManager::kWorkNotSaved); }, 1),
+              hostile.save_fails);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
     EXPECT_EQ(Contents(outside.path()), before);
     if (own_cache) {
       EXPECT_EQ(Contents(data_ / "cache"), cache);

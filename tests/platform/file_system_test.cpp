@@ -17,11 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Special { LinkToFile, LinkToFolder, Pipe, Folder, HugeSparseFile };
-enum class Call { Write, Append, Read, Sync };
+// What the special file stands in place of.
+enum class Where { File, TemporaryFile, Folder };
+enum class Call { Write, Append, Read, Sync, Remove, List };
 
 constexpr const char* kSpecialNames[] = {"a link to an outside file", "a link to an outside folder",
                                          "a pipe", "a folder", "a huge sparse file"};
-constexpr const char* kCallNames[] = {"write", "append", "read", "sync"};
+constexpr const char* kWhereNames[] = {"the file", "the temporary file", "the file's folder"};
+constexpr const char* kCallNames[] = {"write", "append", "read", "sync", "remove", "list"};
 
 // What lies outside the data folder, as the test left it.
 std::string Outside(const TempDir& outside) {
@@ -47,24 +50,30 @@ void Make(Special special, const std::string& path, const TempDir& outside) {
 }
 
 // Whatever lies in the data folder, a call returns soon, and either does its work or fails as a
-// file does; nothing outside the data folder changes.
+// file does; nothing outside the data folder changes. The data folder itself may lie behind a link.
 TEST(DiskFileSystemTest, SpecialFilesNeitherHangNorReachOutside) {
   for (const Special special : {Special::LinkToFile, Special::LinkToFolder, Special::Pipe,
                                 Special::Folder, Special::HugeSparseFile}) {
-    for (const bool beside : {false, true}) {
-      for (const Call call : {Call::Write, Call::Append, Call::Read, Call::Sync}) {
+    for (const Where where : {Where::File, Where::TemporaryFile, Where::Folder}) {
+      for (const Call call :
+           {Call::Write, Call::Append, Call::Read, Call::Sync, Call::Remove, Call::List}) {
         SCOPED_TRACE(fmt::format("{} in place of {}, {}", kSpecialNames[int(special)],
-                                 beside ? "the temporary file" : "the file",
-                                 kCallNames[int(call)]));
-        TempDir data, outside;
+                                 kWhereNames[int(where)], kCallNames[int(call)]));
+        TempDir real_data, outside;
+        const std::string data = real_data / "linked";
+        fs::create_directory_symlink(real_data.path(), data);
         WriteText(outside / "file", "the player's own");
-        WriteText(outside / "folder/inside", "the player's own too");
+        WriteText(outside / "folder/swl.swl", "the player's own too");
         const std::string before = Outside(outside);
-        const std::string path = data / "swl.swl";
-        if (beside) WriteText(path, "saved");
-        Make(special, beside ? path + ".tmp" : path, outside);
+        const std::string folder = data + "/Worked", path = folder + "/swl.swl";
+        const std::string special_path = where == Where::Folder          ? folder
+                                         : where == Where::TemporaryFile ? path + ".tmp"
+                                                                         : path;
+        if (where != Where::Folder) fs::create_directory(folder);
+        if (where == Where::TemporaryFile) WriteText(path, "saved");
+        Make(special, special_path, outside);
 
-        DiskFileSystem files;
+        DiskFileSystem files(Folders{.persistent = data});
         auto done = std::async(std::launch::async, [&] {
           try {
             switch (call) {
@@ -72,6 +81,8 @@ TEST(DiskFileSystemTest, SpecialFilesNeitherHangNorReachOutside) {
               case Call::Append: files.Append(path, AsBytes("added")); break;
               case Call::Read: files.Read(path); break;
               case Call::Sync: files.Sync(path); break;
+              case Call::Remove: files.Remove(path); break;
+              case Call::List: files.ListFiles(folder); break;
             }
             return std::string("done");
           } catch (const FileError&) {
@@ -84,13 +95,18 @@ TEST(DiskFileSystemTest, SpecialFilesNeitherHangNorReachOutside) {
         if (done.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
           ADD_FAILURE() << "hung";
           // Both ends of a pipe at once let the call go on.
-          both_ends = open((beside ? path + ".tmp" : path).c_str(), O_RDWR | O_NONBLOCK);
+          both_ends = open(special_path.c_str(), O_RDWR | O_NONBLOCK);
         }
         const std::string result = done.get();
         close(both_ends);
         EXPECT_TRUE(result == "done" || result == "failed") << result;
-        if (special == Special::HugeSparseFile && call == Call::Read && !beside) {
+        if (special == Special::HugeSparseFile && call == Call::Read && where == Where::File) {
           EXPECT_EQ(result, "failed") << "a file above every bound was read";
+        }
+        // What is not a folder in a folder's place counts as a folder that cannot be written.
+        if (where == Where::Folder && special != Special::Folder) {
+          EXPECT_EQ(result, "failed");
+          EXPECT_FALSE(files.Exists(path));
         }
         if (call == Call::Write && result == "done") {
           EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
