@@ -77,6 +77,7 @@ void GameManager::OnPause() {
     GameData::SecondsInGame = int(m_secondsInGame);
   }
   Log::Info("pause_GameData.SecondsInGame: {}", GameData::SecondsInGame.Get());
+  // Like every write of a preference, this one also writes again those that a full disk held up.
   GameData::EndSessionTime = WallClock::Local();
   // With the index, and the works that a full disk held up, which may fit now.
   if (m_savedWorksList) m_savedWorksList->SaveHeldUp();
