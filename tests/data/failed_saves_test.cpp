@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/game_manager.h"
+#include "app/scene_names.h"
 #include "data/preferences/game_data.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
@@ -279,6 +280,52 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
     EXPECT_EQ(Saved("fox"), std::pair(coloured, coloured));
     EXPECT_EQ(Saved("strawberry"), std::pair(1, 1));
     EXPECT_EQ(GameData::Gem, gems + 9);
+  }
+}
+
+// Wherever leaving a picture leads, the player hears there, once it is in view, that what they
+// coloured last was lost.
+TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
+  struct Row {
+    const char* name;
+    std::function<void()> open;
+    std::string leave;
+    // A control of the scene that leaving leads to, within reach once nothing covers it.
+    const char* in_view;
+  };
+  const auto open_event_picture = [this] {
+    Press("chip:Event");
+    Press("LoadMapEvent");
+    AwaitScene(kMapScene);
+    AwaitControl("Back");
+    game().Tap("element:1");
+  };
+  const Row rows[] = {
+      {"a map-event picture, for the map", open_event_picture, "BackButtonClick", "Back"},
+      {"a map-event picture, by the back key", open_event_picture, "", "chip:Event"},
+      {"a 3D picture", [this] { Press("picture:gift_box"); }, "BackButtonClick", "chip:Event"},
+      {"a 3D picture, by the back key", [this] { Press("picture:gift_box"); }, "", "chip:Event"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Quit();
+    full_ = false;
+    fs::remove_all(data_.path());
+    StartOnTheDisk();
+    row.open();
+    AwaitPicture(game());
+    ColourCells(game(), 3);
+    full_ = true;
+    ColourCells(game(), 2);
+    if (row.leave.empty()) {
+      game().Back();
+    } else {
+      game().Tap(row.leave);
+    }
+    AwaitControl(row.in_view);
+    const auto told = [this] { return game().Look().Shows(GameManager::kWorkNotSaved); };
+    EXPECT_TRUE(game().WaitUntil(told, 1));
+    game().Wait(Popup::kMomentSeconds - 1);
+    EXPECT_TRUE(told()) << "gone before the player could read it";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
+#include "engine/image/codecs.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -147,27 +148,79 @@ TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
   }
 }
 
-// Its picture is known to the index, so it starts afresh as from the library; the file stays.
+// Its picture is known to the index and kept where the game keeps pictures of its kind, so it
+// starts afresh as a readable work of that kind does; the damaged file stays.
 TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
-  Start();
-  const int fresh = Begin("fox", 3) + 3;
-  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
-  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
-  std::filesystem::resize_file(path, 600);
-  const std::string damaged = ReadText(path);
-  Start();
+  const auto open_today = [this] {
+    Press("DailyButtonClick");
+    std::string today;
+    for (const Control& control : game().Look().controls) {
+      if (today.empty() && control.name.starts_with("picture:")) today = control.name;
+    }
+    ASSERT_TRUE(game().WaitUntil(
+        [&] { return ButtonsNamed(today).at(0)->node().Get<PictureTile>()->Loaded(); }));
+    game().Tap(today);
+  };
+  const auto open_photo = [this] {
+    Image flag(40, 20, {200, 0, 0, 255});
+    for (int y = 0; y < 20; ++y) std::fill_n(&flag.At(20, y), 20, Color32{0, 0, 200, 255});
+    WriteText(gallery_ / "flag.png", std::string(AsText(EncodePng(flag))));
+    Press("CreateButtonClick");
+    Press("StartCreating");
+    Press("GalleryButtonClicked");
+    Press("file:flag.png");
+    game().Tap("OkButtonClick");
+  };
+  const auto open_event_picture = [this] {
+    Press("chip:Event");
+    Press("LoadMapEvent");
+    AwaitScene("MapEvent");
+    AwaitControl("Back");
+    game().Tap("element:1");
+  };
+  const std::pair<const char*, std::function<void()>> rows[] = {
+      {"catalogue", [this] { Press("picture:fox"); }},
+      {"daily", open_today},
+      {"photo", open_photo},
+      {"event", open_event_picture}};
+  for (const auto& [kind, open] : rows) {
+    SCOPED_TRACE(kind);
+    Quit();
+    std::filesystem::remove_all(data_.path());
+    Start();
+    open();
+    AwaitPicture(game());
+    const int fresh = CellsLeft();
+    ColourCells(game(), 3);
+    LeavePicture();
+    SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+    const std::string path = saves.GetPathToSave(saves.GetSaves().at(0));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    const std::string damaged = ReadText(path);
+    Start();
 
-  Press("MyWorkButtonClick");
-  Press("DrawButtonClick");
-  EXPECT_FALSE(ButtonsNamed("OnButtonClick").at(kDelete)->interactable);
-  Choose(kNew);
-  AwaitPicture(game());
-  EXPECT_EQ(CellsLeft(), fresh);
-  EXPECT_EQ(GameManager::Instance().gameLogEvent.mode, "MyWork");
-  ColourCells(game(), 1);
-  LeavePicture();
-  EXPECT_THAT(WorksInView(), ElementsAre("fox", "fox"));
-  EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
+    Press("MyWorkButtonClick");
+    const std::vector<std::string> works = WorksInView();
+    ASSERT_EQ(works.size(), 1u);
+    EXPECT_TRUE(game().Look().Shows("Not available"));
+    Press("DrawButtonClick");
+    EXPECT_FALSE(ButtonsNamed("OnButtonClick").at(kDelete)->interactable);
+    Choose(kNew);
+    game().Wait(0.5f);
+    if (game().Look().Shows(GameManager::kPictureNotOpened)) {
+      ADD_FAILURE() << "it says: " << GameManager::kPictureNotOpened;
+      continue;
+    }
+    AwaitPicture(game());
+    EXPECT_EQ(CellsLeft(), fresh);
+    EXPECT_TRUE(game().Look().Shows("0%"));
+    EXPECT_EQ(GameManager::Instance().gameLogEvent.mode, "MyWork");
+    ColourCells(game(), 1);
+    LeavePicture();
+    Press("MyWorkButtonClick");
+    EXPECT_THAT(WorksInView(), ElementsAre(works[0], works[0]));
+    EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/records/image_info.h"
+
 namespace lumora {
 
 // The picture of one day. Two records with one Id are the same picture.
@@ -12,6 +14,9 @@ struct DailyImageInfo {
            ", DailySource=" + DailySource + ", DayActive=" + DayActive;
   }
   bool operator==(const DailyImageInfo& other) const { return Id == other.Id; }
+
+  // The record that the colouring and the saved works know it by.
+  ImageInfo Picture() const;
 
   static void Describe(auto& stored) {
     stored.Named("DailyImageInfo");

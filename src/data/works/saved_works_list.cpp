@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <unordered_set>
 
 #include "app/serializer/serializer.h"
@@ -30,10 +31,27 @@ std::vector<Item> LoadList(const std::string& path) {
 }
 
 template <class Item>
-void AddToList(std::optional<std::vector<Item>>& list, const std::string& path, Item item) {
+std::vector<Item>& Loaded(std::optional<std::vector<Item>>& list, const std::string& path) {
   if (!list) list = LoadList<Item>(path);
-  list->push_back(std::move(item));
+  return *list;
+}
+
+template <class Item>
+void AddToList(std::optional<std::vector<Item>>& list, const std::string& path, Item item) {
+  Loaded(list, path).push_back(std::move(item));
   Serializer::SaveToFile(path, *list);
+}
+
+// The picture record of the item with that id.
+template <class Item>
+std::optional<ImageInfo> FindIn(const std::vector<Item>& items, const std::string& id) {
+  const auto found = std::ranges::find(items, id, &Item::Id);
+  if (found == items.end()) return std::nullopt;
+  if constexpr (std::is_same_v<Item, ImageInfo>) {
+    return *found;
+  } else {
+    return found->Picture();
+  }
 }
 
 std::string UnusedSaveId() {
@@ -245,6 +263,12 @@ std::vector<DailyImageInfo> SavedWorksList::ReadDailyImages() {
 
 const std::vector<ImageInfo>& SavedWorksList::GetEventImages() {
   return m_eventImageList.emplace(LoadList<ImageInfo>(EventListPath()));
+}
+
+std::optional<ImageInfo> SavedWorksList::ListedPicture(const std::string& imageId) {
+  if (auto daily = FindIn(Loaded(m_dailyImageList, DailyListPath()), imageId)) return daily;
+  if (auto photo = FindIn(Loaded(m_photoList, PhotoListPath()), imageId)) return photo;
+  return FindIn(Loaded(m_eventImageList, EventListPath()), imageId);
 }
 
 void SavedWorksList::AddPhoto(PhotoInfo photoInfo) {

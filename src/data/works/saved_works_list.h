@@ -96,6 +96,10 @@ class SavedWorksList {
   const std::vector<DailyImageInfo>& GetDailyImages();
   const std::vector<ImageInfo>& GetEventImages();
 
+  // The record of a picture that the player's own lists hold: a daily picture begun, a photo or an
+  // event picture. Reads only a list not read yet.
+  std::optional<ImageInfo> ListedPicture(const std::string& imageId);
+
   void AddPhoto(PhotoInfo photoInfo);
   void AddDailyImage(DailyImageInfo dailyImageInfo);
   void AddEventImage(ImageInfo imageInfo);

@@ -5,7 +5,6 @@
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "engine/core/clock.h"
-#include "engine/core/letter_case.h"
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
@@ -105,8 +104,7 @@ void DailyPopup::OnImageClickHandler(const DailyImageInfo& record, const Picture
 void DailyPopup::NewImageButtonClick(const DailyImageInfo& record) {
   m_lock = true;
   PictureAnalytics::Describe("Daily", record.DailySource, record.Name);
-  const ImageInfo picture(record.Id, ToLower(record.DailySource), TypeImage::Daily);
-  GameManager::Instance().StartWorkbook(picture, ImageOpenType::New, MainMenuPage::Daily);
+  GameManager::Instance().StartWorkbook(record.Picture(), ImageOpenType::New, MainMenuPage::Daily);
 }
 
 void DailyPopup::LoadButtonClick(std::shared_ptr<ISavedWorkData> work) {

@@ -23,6 +23,11 @@ void RequestPreview(const ImageInfo& picture, bool has_work, Callback<bool, Text
   if (picture.Is3D) data.GetImageAsset3D(picture);
 }
 
+std::optional<ImageInfo> FindPicture(const std::string& image_id) {
+  if (auto listed = DataManager::Instance().GetImageInfo(image_id)) return listed;
+  return GameManager::Instance().SavedWorksList().ListedPicture(image_id);
+}
+
 void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page, Callback<> on_failure) {
   MainMenu::LastPage() = page;
   MainMenu::ImageId() = work->ImageInfo.Id;

@@ -23,6 +23,10 @@ int PlaceOfLastOpened(const auto& pictures) {
   return found != pictures.end() ? int(found - pictures.begin()) : 0;
 }
 
+// The record of a picture by its id, wherever the game keeps it: the catalogue or the player's own
+// lists.
+std::optional<ImageInfo> FindPicture(const std::string& image_id);
+
 // Goes on with a work, and will return to `page`.
 void ContinueWork(std::shared_ptr<ISavedWorkData> work, MainMenuPage page,
                   Callback<> on_failure = nullptr);

@@ -2,7 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "screens/prompts/popup_loading_image.h"
 
 namespace lumora {
 namespace {
@@ -49,6 +51,8 @@ Routine Popup::ShowSequence(bool shown) {
     co_await NextFrame();
     m_messagePanel->SetAnchoredPosition(m_messageClosedPos);
   }
+  // Told as a scene arrives behind its loading cover, it waits until the player can see it.
+  while (World::Get().Find<PopupLoadingImage>()) co_await NextFrame();
   if (m_blockPlane) m_blockPlane->SetActive(true);
   co_await Slide(m_messageOpenedPos);
   if (m_showTime <= 0) co_return;

@@ -17,7 +17,8 @@ class Popup : public Component {
   // Puts the panel away.
   void Init();
   // With a `time` of 0 or less the message stays until Close. A message told while another is
-  // shown takes the panel over where it stands, for its whole time.
+  // shown takes the panel over where it stands, for its whole time. One told while a loading cover
+  // hides the scene comes once the cover has gone.
   void Show(const std::string& text, float time);
   void Close();
 

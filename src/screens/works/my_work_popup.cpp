@@ -34,14 +34,15 @@ void MyWorkPopup::LoadButtonClick(const std::string& saveId) {
 void MyWorkPopup::NewImageButtonClick(const std::string& saveId) {
   if (m_lock) return;
   const auto work = SavedWorksList::LoadById(saveId);
-  // Of a work that cannot be read, the index still knows the picture, and the catalogue holds it.
+  // Of a work that cannot be read, the index still knows the picture, and the game keeps its
+  // record where it keeps all pictures of its kind.
   const std::string image_id =
       work ? work->ImageInfo.Id
            : GameManager::Instance().SavedWorksList().ImageIdOf(saveId).value_or("");
-  const std::optional<ImageInfo> listed = DataManager::Instance().GetImageInfo(image_id);
-  if (!work && !listed) return CannotOpen(saveId);
-  const ImageInfo picture = work ? work->ImageInfo : *listed;
-  DescribeToAnalytics(listed.value_or(picture));
+  const std::optional<ImageInfo> found = FindPicture(image_id);
+  if (!work && !found) return CannotOpen(saveId);
+  const ImageInfo picture = work ? work->ImageInfo : *found;
+  DescribeToAnalytics(found.value_or(picture));
   m_lock = true;
   GameManager::Instance().StartWorkbook(picture, ImageOpenType::Reopened, MainMenuPage::MyWorks,
                                         {this, &MyWorkPopup::Unlock});
