@@ -6,6 +6,7 @@
 #include <net/if.h>
 #include <strings.h>
 
+#include <chrono>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -55,7 +56,11 @@ std::string WithBlanksEscaped(const std::string& url) {
 class CurlNetwork::Transfer {
  public:
   Transfer(const CurlNetwork& network, const std::string& url, std::weak_ptr<WebRequest> request)
-      : network_(network), url_(WithBlanksEscaped(url)), request_(std::move(request)) {
+      : network_(network),
+        url_(WithBlanksEscaped(url)),
+        request_(std::move(request)),
+        deadline_(std::chrono::steady_clock::now() +
+                  std::chrono::seconds(network.options_.deadline_seconds)) {
     const Options& options = network.options_;
     Set(CURLOPT_URL, url_.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -64,7 +69,6 @@ class CurlNetwork::Transfer {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureProtocols : kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    Set(CURLOPT_TIMEOUT, options.deadline_seconds);
     Set(CURLOPT_CONNECTTIMEOUT, options.patience_seconds);
     Set(CURLOPT_LOW_SPEED_TIME, options.patience_seconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, kStalledBelowBytesPerSecond);
@@ -110,9 +114,13 @@ class CurlNetwork::Transfer {
     request->status = int(status);
     request->error = ErrorOf(result, status);
     if (request->error.empty()) request->body = std::move(body_);
-    if (RanOutOfTime(result)) {
-      Log::Warning("Gave up on {} after {} s", url_, network_.options_.deadline_seconds);
-    }
+  }
+
+  // The deadline is kept here rather than by libcurl, whose timeout reads the same as a stall.
+  void GiveUpWhenLate() {
+    if (IsOver() || std::chrono::steady_clock::now() < deadline_) return;
+    Log::Warning("Gave up on {} after {} s", url_, network_.options_.deadline_seconds);
+    Finish(CURLE_OPERATION_TIMEDOUT);
   }
 
  private:
@@ -128,13 +136,6 @@ class CurlNetwork::Transfer {
     return count;
   }
 
-  bool RanOutOfTime(CURLcode result) const {
-    curl_off_t microseconds = 0;
-    curl_easy_getinfo(easy_, CURLINFO_TOTAL_TIME_T, &microseconds);
-    return result == CURLE_OPERATION_TIMEDOUT &&
-           microseconds >= network_.options_.deadline_seconds * 1'000'000;
-  }
-
   std::string ErrorOf(CURLcode result, long status) const {
     if (result == CURLE_WRITE_ERROR) return curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
     if (result != CURLE_OK) return error_[0] ? error_ : curl_easy_strerror(result);
@@ -144,6 +145,7 @@ class CurlNetwork::Transfer {
   const CurlNetwork& network_;
   const std::string url_;
   std::weak_ptr<WebRequest> request_;
+  const std::chrono::steady_clock::time_point deadline_;
   CURL* easy_ = curl_easy_init();
   char error_[CURL_ERROR_SIZE] = {};
   Bytes body_;
@@ -177,6 +179,7 @@ void CurlNetwork::Poll() {
     if (message->msg == CURLMSG_DONE)
       Transfer::Of(message->easy_handle).Finish(message->data.result);
   }
+  for (Transfer& transfer : transfers_) transfer.GiveUpWhenLate();
   transfers_.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
 }
 
