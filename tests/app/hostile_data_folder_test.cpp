@@ -84,6 +84,9 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
       {"a pipe in place of the preferences",
        [&](const TempDir&) { Fifo(data_ / "preferences.db"); },
        /*progress_lost=*/true},
+      // SQLite would fail to write the database at every start.
+      {"a pipe beside the preferences",
+       [&](const TempDir&) { Fifo(data_ / "preferences.db-shm"); }},
       {"a huge index",
        [&](const TempDir&) { HugeSparseFile(data_ / "Worked/swl.swl", 64ull << 30); }},
       {"a huge catalogue",
@@ -119,6 +122,8 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
       EXPECT_EQ(Contents(data_ / "cache"), cache);
     }
     Quit();
+    // What the player has in play is stored in a database of the game's own.
+    EXPECT_TRUE(SqlitePreferences(data_ / "preferences.db").Get("count_play_picture"));
   }
 }
 
