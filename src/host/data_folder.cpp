@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "platform/file_system.h"
 #include "platform/window.h"
 
 namespace lumora {
@@ -28,7 +29,13 @@ std::optional<fs::path> XdgPicturesFolder() {
   const char* home = std::getenv("HOME");
   if (!home) return std::nullopt;
   const fs::path config = XdgFolder("XDG_CONFIG_HOME", ".config");
-  std::ifstream user_dirs(config.parent_path() / "user-dirs.dirs");
+  std::istringstream user_dirs;
+  try {
+    // It may lie behind a link, but only a plain file is read: a pipe there would hold the start.
+    user_dirs.str(std::string(
+        AsText(DiskFileSystem().Read(fs::canonical(config.parent_path() / "user-dirs.dirs")))));
+  } catch (const std::exception&) {
+  }
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"", kHome = "$HOME";
   for (std::string line; std::getline(user_dirs, line);) {
     if (!line.starts_with(kKey)) continue;

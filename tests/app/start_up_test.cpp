@@ -1,10 +1,15 @@
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/scene_names.h"
 #include "data/preferences/game_data.h"
 #include "drive/commands.h"
 #include "engine/render/gl.h"
+#include "host/data_folder.h"
 #include "support/game_test.h"
 
 namespace lumora {
@@ -140,6 +145,30 @@ TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
     EXPECT_THAT(start, ThrowsMessage<StartupError>(
                            AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
   }
+}
+
+// The desktop names the Pictures folder in a file that may lie behind a link, and a pipe in its
+// place must not hold the start.
+TEST_F(StartUpTest, ThePicturesFolderIsTakenFromTheDesktopsListWhereThatIsAPlainFile) {
+  const TempDir home;
+  const std::string was_home = std::getenv("HOME");
+  setenv("HOME", home.path().c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  const std::string list = home / ".config/user-dirs.dirs";
+  WriteText(home / "dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  const std::pair<const char*, std::function<void()>> lists[] = {
+      {"Bilder", [&] { std::filesystem::copy_file(home / "dirs", list); }},
+      {"Bilder", [&] { std::filesystem::create_symlink(home / "dirs", list); }},
+      {"Pictures", [&] { ASSERT_EQ(mkfifo(list.c_str(), 0666), 0); }},
+  };
+  options_.gallery_dir.clear();
+  for (const auto& [folder, make] : lists) {
+    std::filesystem::remove_all(home / ".config");
+    std::filesystem::create_directories(home / ".config");
+    make();
+    EXPECT_EQ(DataFolder(options_).folders().gallery, home / folder);
+  }
+  setenv("HOME", was_home.c_str(), 1);
 }
 
 TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {
