@@ -59,11 +59,7 @@ class DamagedFilesTest : public GameTest, public testing::WithParamInterface<Row
     Begin(kFox, 3);
     Begin(kStrawberry, 2);
     Press("DailyButtonClick");
-    std::string today;
-    for (const Control& control : game().Look().controls) {
-      if (today.empty() && control.name.starts_with("picture:")) today = control.name.substr(8);
-    }
-    ASSERT_FALSE(today.empty());
+    const std::string today = IdsInView("picture").at(0);
     daily_ = today;
     AwaitLoaded("picture:" + today);
     game().Tap("picture:" + today);
@@ -87,15 +83,6 @@ class DamagedFilesTest : public GameTest, public testing::WithParamInterface<Row
   }
 
   static SavedWorksList& Saves() { return GameManager::Instance().SavedWorksList(); }
-
-  static PictureTile& Tile(const std::string& control) {
-    return *ButtonsNamed(control).at(0)->node().Get<PictureTile>();
-  }
-
-  void AwaitLoaded(const std::string& control) {
-    AwaitControl(control);
-    ASSERT_TRUE(game().WaitUntil([&] { return Tile(control).Loaded(); }));
-  }
 
   // The data folder's path of a file named in the table.
   std::string PathOf(std::string_view file) const {
@@ -138,14 +125,6 @@ class DamagedFilesTest : public GameTest, public testing::WithParamInterface<Row
     return content;
   }
 
-  std::vector<std::string> WorksInView() {
-    std::vector<std::string> ids;
-    for (const Control& control : game().Look().controls) {
-      if (control.name.starts_with("work:")) ids.push_back(control.name.substr(5));
-    }
-    return ids;
-  }
-
   std::string daily_;
   std::map<std::string, int> cells_;
   std::map<std::string, std::string> work_ids_;
@@ -164,7 +143,7 @@ TEST_P(DamagedFilesTest, TheGameStartsAndEveryWorkStaysInSight) {
 
   Press("MyWorkButtonClick");
   game().Wait(1);
-  const std::vector<std::string> tiles = WorksInView();
+  const std::vector<std::string> tiles = IdsInView("work");
   EXPECT_EQ(tiles.size(), 3u) << testing::PrintToString(tiles);
   EXPECT_EQ(game().Look().Shows("Not available"), row.lost == Lost::Fox);
   for (const auto& [picture, cells] : cells_) {

@@ -244,14 +244,8 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
 
     at(DailyTap);
     Press("DailyButtonClick");
-    const std::string today = [&] {
-      for (const Control& control : game().Look().controls) {
-        if (control.name.starts_with("picture:")) return control.name;
-      }
-      return std::string();
-    }();
-    ASSERT_TRUE(game().WaitUntil(
-        [&] { return ButtonsNamed(today).at(0)->node().Get<PictureTile>()->Loaded(); }));
+    const std::string today = ControlsInView("picture:").at(0);
+    AwaitLoaded(today);
     game().Tap(today);
     EXPECT_TRUE(Told(GameManager::kPictureNotOpened));
     EXPECT_EQ(World::Get().SceneName(), "Home");

@@ -28,27 +28,10 @@ class DailyTabTest : public GameTest {
     Press("DailyButtonClick");
   }
 
-  std::vector<std::string> InView(std::string_view prefix) {
-    std::vector<std::string> names;
-    for (const Control& control : game().Look().controls) {
-      if (control.name.starts_with(prefix)) names.push_back(control.name);
-    }
-    return names;
-  }
-
-  static PictureTile& Tile(const std::string& control) {
-    return *ButtonsNamed(control).at(0)->node().Get<PictureTile>();
-  }
-
-  void AwaitLoaded(const std::string& control) {
-    AwaitControl(control);
-    ASSERT_TRUE(game().WaitUntil([&] { return Tile(control).Loaded(); }));
-  }
-
   // Opens the tab and today's picture from it, and gives the control of today's tile.
   std::string OpenToday() {
     OpenTab();
-    std::string today = InView("picture:").at(0);
+    std::string today = ControlsInView("picture:").at(0);
     AwaitLoaded(today);
     game().Tap(today);
     AwaitPicture(game());
@@ -96,15 +79,15 @@ class DailyTabTest : public GameTest {
 
 TEST_F(DailyTabTest, ShowsTheMonthSoFarAndAllOfTheOneBeforeButNoDecemberInJanuary) {
   OpenTab();
-  EXPECT_THAT(InView("chip:"), ElementsAre("chip:February", "chip:March"));
-  EXPECT_THAT(InView("picture:").at(0), EndsWith("-2026-03-15"));
+  EXPECT_THAT(ControlsInView("chip:"), ElementsAre("chip:February", "chip:March"));
+  EXPECT_THAT(ControlsInView("picture:").at(0), EndsWith("-2026-03-15"));
   Press("chip:February");
-  EXPECT_THAT(InView("picture:").at(0), EndsWith("-2026-02-28"));
+  EXPECT_THAT(ControlsInView("picture:").at(0), EndsWith("-2026-02-28"));
 
   options_.now = DateTime::From(2027, 1, 2, 12);
   OpenTab();
-  EXPECT_THAT(InView("chip:"), ElementsAre("chip:January"));
-  EXPECT_THAT(InView("picture:"), ElementsAre(EndsWith("-01-02"), EndsWith("-01-01")));
+  EXPECT_THAT(ControlsInView("chip:"), ElementsAre("chip:January"));
+  EXPECT_THAT(ControlsInView("picture:"), ElementsAre(EndsWith("-01-02"), EndsWith("-01-01")));
 }
 
 TEST_F(DailyTabTest, APictureOpensShowsItsProgressAndContinuesWithoutANetwork) {
@@ -127,13 +110,13 @@ TEST_F(DailyTabTest, APictureOpensShowsItsProgressAndContinuesWithoutANetwork) {
 TEST_F(DailyTabTest, TheOfflineNoticeLeavesTheLastRowInSight) {
   options_.size = {768, 1024};
   OpenTab();
-  AwaitControl(InView("picture:").at(0));
+  AwaitControl(ControlsInView("picture:").at(0));
   game().SetOnline(false);
   AwaitControl("RetryConnect");
   for (int notches = 0; notches < 40; ++notches) game().Wheel({380, 600}, -1);
   game().Wait(1);
 
-  const std::string first_day = InView("picture:").back();
+  const std::string first_day = ControlsInView("picture:").back();
   ASSERT_THAT(first_day, EndsWith("-2026-03-01"));
   const Rect last_tile = ButtonsNamed(first_day).at(0)->node().WorldRect();
   const Rect notice = World::Get().FindNode("OfflineNotice")->WorldRect();
@@ -147,7 +130,7 @@ TEST_F(DailyTabTest, TheNoInternetPanelGoesByItselfAndTheListComes) {
   game().SetOnline(true);
   game().Wait(2.5f);
   EXPECT_FALSE(game().Look().Shows("No internet connection"));
-  AwaitLoaded(InView("picture:").at(0));
+  AwaitLoaded(ControlsInView("picture:").at(0));
 }
 
 TEST_F(DailyTabTest, PicturesLostToAnOutageComeWhenTheNetworkIsBack) {
@@ -156,7 +139,7 @@ TEST_F(DailyTabTest, PicturesLostToAnOutageComeWhenTheNetworkIsBack) {
   game().SetOnline(false);
   game().Wait(5);
   Press("DailyButtonClick");
-  const std::string today = InView("picture:").at(0);
+  const std::string today = ControlsInView("picture:").at(0);
   ASSERT_FALSE(Tile(today).Loaded());
 
   game().SetOnline(true);
@@ -176,7 +159,7 @@ TEST_F(DailyTabTest, APictureThatHasNotArrivedOrCannotBeStoredDoesNotOpen) {
   options_.ca_file = server.CaFile();
   OpenTab();
   AwaitLoaded("picture:owl");
-  EXPECT_THAT(InView("picture:"), ElementsAre("picture:lost", "picture:owl"));
+  EXPECT_THAT(ControlsInView("picture:"), ElementsAre("picture:lost", "picture:owl"));
 
   const std::string owl_file = PicturePath(GamePathsConfig::Get().DailyImagesPath, "owl");
   std::filesystem::create_directory(owl_file);
@@ -200,10 +183,10 @@ TEST_F(DailyTabTest, APackedPictureCutShortIsNotAvailableOnlineAndOffline) {
   options_.pack_dir = pack.path();
   Start();
   EXPECT_TRUE(MendsAsAWholeRedraw([&] { Press("DailyButtonClick"); }));
-  const std::string today = InView("picture:").at(0);
+  const std::string today = ControlsInView("picture:").at(0);
   EXPECT_TRUE(ShowsUnavailable(today));
   EXPECT_TRUE(game().Look().Shows("Not available"));
-  AwaitLoaded(InView("picture:").at(1));
+  AwaitLoaded(ControlsInView("picture:").at(1));
   ExpectNotOpened(today);
   // Tapped again, it says so for the whole time from then.
   game().Wait(2);

@@ -18,15 +18,6 @@ class LibraryTest : public GameTest {
         false, {&Library(), [&](const ImagesInfo& list) { catalogue = list; }});
     return catalogue;
   }
-
-  // The ids on the tiles that a finger could reach.
-  std::vector<std::string> PicturesInView() {
-    std::vector<std::string> ids;
-    for (const Control& control : game().Look().controls) {
-      if (control.name.starts_with("picture:")) ids.push_back(control.name.substr(8));
-    }
-    return ids;
-  }
 };
 
 TEST_F(LibraryTest, AChipShowsItsCategoryInCatalogueOrder) {
@@ -37,12 +28,12 @@ TEST_F(LibraryTest, AChipShowsItsCategoryInCatalogueOrder) {
     if (picture.CateAsset == CateAsset::Animal) animals.push_back(picture.Id);
   }
   animals.resize(6);
-  EXPECT_THAT(PicturesInView(), testing::UnorderedElementsAreArray(animals));
+  EXPECT_THAT(IdsInView("picture"), testing::UnorderedElementsAreArray(animals));
 
   Press("chip:Event");
-  EXPECT_THAT(PicturesInView(), testing::IsEmpty());
+  EXPECT_THAT(IdsInView("picture"), testing::IsEmpty());
   Press("chip:All");
-  EXPECT_THAT(PicturesInView(), testing::Contains("strawberry"));
+  EXPECT_THAT(IdsInView("picture"), testing::Contains("strawberry"));
 }
 
 TEST_F(LibraryTest, EveryRowInViewShowsItsOwnPicturesWhereverTheListStands) {

@@ -57,13 +57,7 @@ class MainRoadTest : public GameTest {
     Finish();
   }
 
-  std::vector<std::string> Suggestions() {
-    std::vector<std::string> ids;
-    for (const Control& control : game().Look().controls) {
-      if (control.name.starts_with("picture:")) ids.push_back(control.name.substr(8));
-    }
-    return ids;
-  }
+  std::vector<std::string> Suggestions() { return IdsInView("picture"); }
 
   // Makes all pictures of the small one's category count as begun, but for those `kept`.
   static void BeginOthersOfItsCategory(const std::function<bool(const ImageInfo&)>& kept) {

@@ -34,14 +34,6 @@ class MyWorksTest : public GameTest {
 
   static int CellsLeft() { return ColorsPanel::Instance().CellsLeft().value(); }
 
-  std::vector<std::string> WorksInView() {
-    std::vector<std::string> ids;
-    for (const Control& control : game().Look().controls) {
-      if (control.name.starts_with("work:")) ids.push_back(control.name.substr(5));
-    }
-    return ids;
-  }
-
   void Choose(SheetButton choice) {
     const Button& button = *ButtonsNamed("OnButtonClick").at(choice);
     game().Tap(PointReaching(button).value());
@@ -59,10 +51,10 @@ TEST_F(MyWorksTest, ListsWorksNewestFirstAndContinuesThem) {
   WriteText(saves.GetPathToSave(saves.LastSaveOfImageId("tulip").value()), "damaged");
 
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), ElementsAre("tulip", "fox", "strawberry"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("tulip", "fox", "strawberry"));
   EXPECT_TRUE(ButtonsNamed("work:fox")[0]->node().Get<PictureTile>()->Loaded());
   Press("SelectListComplete");
-  EXPECT_THAT(WorksInView(), IsEmpty());
+  EXPECT_THAT(IdsInView("work"), IsEmpty());
   EXPECT_TRUE(game().Look().Shows("No finished pictures yet"));
 
   Press("SelectListInProgress");
@@ -74,9 +66,9 @@ TEST_F(MyWorksTest, ListsWorksNewestFirstAndContinuesThem) {
   Press("ReturnToMenu");
   AwaitPopup("mainMenu_worksTab");
   game().Wait(0.3f);
-  EXPECT_THAT(WorksInView(), ElementsAre("tulip", "fox"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("tulip", "fox"));
   Press("SelectListComplete");
-  EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("strawberry"));
 }
 
 TEST_F(MyWorksTest, AWorkWhoseFileWasAwayIsListedOnceItIsBack) {
@@ -86,12 +78,12 @@ TEST_F(MyWorksTest, AWorkWhoseFileWasAwayIsListedOnceItIsBack) {
   const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
   std::filesystem::rename(path, path + ".away");
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), IsEmpty());
+  EXPECT_THAT(IdsInView("work"), IsEmpty());
 
   std::filesystem::rename(path + ".away", path);
   Press("LibraryButtonClick");
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("fox"));
 }
 
 // It stays there, so that the player knows of it, as does its file; the library begins anew.
@@ -105,7 +97,7 @@ TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
   Start();
 
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), ElementsAre("fox"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("fox"));
   EXPECT_TRUE(game().Look().Shows("Not available"));
   game().Tap("work:fox");
   game().Wait(0.5f);
@@ -115,7 +107,7 @@ TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
   Press("LibraryButtonClick");
   const int left = Begin("fox", 1);
   Press("MyWorkButtonClick");
-  EXPECT_THAT(WorksInView(), ElementsAre("fox", "fox"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("fox", "fox"));
   const auto tiles = ButtonsNamed("work:fox");
   EXPECT_TRUE(tiles[0]->node().Get<PictureTile>()->Loaded());
   EXPECT_FALSE(tiles[1]->node().Get<PictureTile>()->Loaded());
@@ -137,7 +129,7 @@ TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
   Press("DrawButtonClick");
   game().Back();
   game().Wait(0.5f);
-  EXPECT_THAT(WorksInView(), ElementsAre("strawberry"));
+  EXPECT_THAT(IdsInView("work"), ElementsAre("strawberry"));
 
   for (const auto& [choice, cells] : {std::pair{kContinue, left}, {kNew, left + 3}}) {
     Press("DrawButtonClick");
@@ -153,12 +145,8 @@ TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
 TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
   const auto open_today = [this] {
     Press("DailyButtonClick");
-    std::string today;
-    for (const Control& control : game().Look().controls) {
-      if (today.empty() && control.name.starts_with("picture:")) today = control.name;
-    }
-    ASSERT_TRUE(game().WaitUntil(
-        [&] { return ButtonsNamed(today).at(0)->node().Get<PictureTile>()->Loaded(); }));
+    const std::string today = ControlsInView("picture:").at(0);
+    AwaitLoaded(today);
     game().Tap(today);
   };
   const auto open_photo = [this] {
@@ -200,7 +188,7 @@ TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
     Start();
 
     Press("MyWorkButtonClick");
-    const std::vector<std::string> works = WorksInView();
+    const std::vector<std::string> works = IdsInView("work");
     ASSERT_EQ(works.size(), 1u);
     EXPECT_TRUE(game().Look().Shows("Not available"));
     Press("DrawButtonClick");
@@ -218,7 +206,7 @@ TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
     ColourCells(game(), 1);
     LeavePicture();
     Press("MyWorkButtonClick");
-    EXPECT_THAT(WorksInView(), ElementsAre(works[0], works[0]));
+    EXPECT_THAT(IdsInView("work"), ElementsAre(works[0], works[0]));
     EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
   }
 }

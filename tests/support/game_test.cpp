@@ -7,6 +7,7 @@
 #include "engine/renderer.h"
 #include "engine/scene/world.h"
 #include "platform/local/local_ad_views.h"
+#include "screens/tiles/picture_tile.h"
 
 namespace lumora {
 
@@ -49,6 +50,30 @@ void GameTest::Press(const std::string& control) {
 
 void GameTest::AwaitControl(const std::string& name) {
   Await(name, [&] { return game().Look().HasControl(name); });
+}
+
+std::vector<std::string> GameTest::ControlsInView(std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const Control& control : game().Look().controls) {
+    if (control.name.starts_with(prefix)) names.push_back(control.name);
+  }
+  return names;
+}
+
+std::vector<std::string> GameTest::IdsInView(std::string_view kind) {
+  const std::string prefix = std::string(kind) + ":";
+  std::vector<std::string> ids = ControlsInView(prefix);
+  for (std::string& id : ids) id.erase(0, prefix.size());
+  return ids;
+}
+
+PictureTile& GameTest::Tile(const std::string& control) {
+  return *ButtonsNamed(control).at(0)->node().Get<PictureTile>();
+}
+
+void GameTest::AwaitLoaded(const std::string& control) {
+  AwaitControl(control);
+  Await(control + " loaded", [&] { return Tile(control).Loaded(); });
 }
 
 void GameTest::AwaitPopup(const std::string& name) {

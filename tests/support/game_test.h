@@ -7,6 +7,8 @@
 
 namespace lumora {
 
+class PictureTile;
+
 // The whole game in an empty data folder, played through the driver. The test fails when an
 // exception left a hook, a routine or a callback.
 class GameTest : public testing::Test {
@@ -36,6 +38,14 @@ class GameTest : public testing::Test {
   void AwaitControl(const std::string& name);
   void AwaitPopup(const std::string& name);
   void AwaitScene(const std::string& name);
+  // The names of the controls within reach that begin with `prefix`, in the order of `look`.
+  std::vector<std::string> ControlsInView(std::string_view prefix);
+  // What follows "KIND:" in those names: the ids on the tiles of `picture:` or `work:`.
+  std::vector<std::string> IdsInView(std::string_view kind);
+  // The tile of a control such as `picture:fox`.
+  static PictureTile& Tile(const std::string& control);
+  // Waits for the tile to be there and to show its picture.
+  void AwaitLoaded(const std::string& control);
   // Watches the rewarded ad that is showing to its reward, and closes it.
   void WatchRewardedAd();
   // Draws a whole frame, makes the change, and draws half a second as the window does, only where
