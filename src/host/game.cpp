@@ -122,7 +122,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
 
 void Game::ProvideServices(const Options& options) {
   const Folders& folders = Provide<Folders>(data_folder_.folders());
-  Provide<FileSystem, DiskFileSystem>();
+  Provide<FileSystem, DiskFileSystem>(folders);
   Provide<Preferences, SqlitePreferences>(folders.persistent + "/preferences.db");
   Provide<Device, DesktopDevice>(*window_);
   Provide<Audio, OpenAlAudio>();
