@@ -4,17 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/log_file.h"
 #include "support/paths.h"
+#include "support/races.h"
 
 namespace lumora {
 namespace {
@@ -42,29 +41,6 @@ std::string Outside(const TempDir& outside) {
                         int(entry.symlink_status().permissions()));
   }
   return seen;
-}
-
-// Swaps two names, each a file or a folder or a link, over and over until it is destroyed.
-class Swapper {
- public:
-  Swapper(const std::string& one, const std::string& other)
-      : thread_([=, this] {
-          while (!done_) renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
-        }) {}
-  ~Swapper() {
-    done_ = true;
-    thread_.join();
-  }
-
- private:
-  std::atomic<bool> done_ = false;
-  std::thread thread_;
-};
-
-// Runs `trial` again and again for a while.
-void ForASecond(const std::function<void()>& trial) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (std::chrono::steady_clock::now() < end) trial();
 }
 
 void Make(Special special, const std::string& path, const TempDir& outside) {
