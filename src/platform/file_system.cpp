@@ -192,7 +192,33 @@ std::string WithoutLastSlash(std::string folder) {
   return folder;
 }
 
+// Leaves room for the endings within the 255 bytes that file systems allow.
+constexpr size_t kLongestName = 240;
+constexpr size_t kKeptOfOverlongName = 200;
+
+uint64_t Fnv1a(std::string_view text) {
+  uint64_t hash = 0xCBF29CE484222325;
+  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001B3;
+  return hash;
+}
+
 }  // namespace
+
+std::string SafeFileName(std::string_view id) {
+  // Nothing else could stand for the folder itself or the one above.
+  if (id.empty()) return "%";
+  const bool dots_only = id.find_first_not_of('.') == std::string_view::npos && id.size() <= 2;
+  std::string name;
+  for (const unsigned char c : id) {
+    if (c < ' ' || c == '/' || c == '\\' || c == '%' || dots_only) {
+      name += fmt::format("%{:02X}", c);
+    } else {
+      name += char(c);
+    }
+  }
+  if (name.size() <= kLongestName) return name;
+  return fmt::format("{}%-{:016x}", name.substr(0, kKeptOfOverlongName), Fnv1a(id));
+}
 
 OpenedFolder::OpenedFolder(int descriptor) {
   if (descriptor < 0) return;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/bytes.h"
@@ -43,6 +44,12 @@ struct Folders {
   OpenedFolder opened_persistent;
   OpenedFolder opened_temporary;
 };
+
+// A name read from a file or from the server, as one file name. An ordinary one stays as it is.
+// In others the separators and the like are escaped as %XX, a name of dots alone or none at all
+// too, and an overlong one is shortened, such that different names stay different. Add an ending
+// to it.
+std::string SafeFileName(std::string_view name);
 
 class FileError : public std::runtime_error {
  public:
