@@ -154,6 +154,13 @@ TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
     EXPECT_THAT(start, ThrowsMessage<StartupError>(
                            AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
   }
+
+  WriteText(options_.settings_file, R"({"server": "127.0.0.1\u0000.example"})");
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("holds a control character")));
+  // A name may end in its final dot.
+  options_.settings_file.clear();
+  options_.server = "localhost.";
+  EXPECT_NO_THROW(start());
 }
 
 // The desktop names the Pictures folder in a file that may lie behind a link, and a pipe in its
