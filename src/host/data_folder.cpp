@@ -171,6 +171,8 @@ void DataFolder::OpenTemporaryFolder(const std::string& path) {
         return;
       } catch (const FileError&) {
       }
+    } else {
+      rmdir(pattern.c_str());
     }
   }
   throw StartupError(
