@@ -20,7 +20,7 @@ struct BareRun {
   BareRun() {
     Provide<BuildSettings>();
     Provide<Folders>(Folders{data.path(), data.path(), data.path()});
-    Provide<FileSystem, DiskFileSystem>();
+    Provide<FileSystem, DiskFileSystem>(Service<Folders>());
     GamePathsConfig::Init();
   }
 

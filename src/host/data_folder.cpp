@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -61,55 +62,122 @@ std::string WritableFolder(const std::string& path) {
   return fs::canonical(path);
 }
 
-bool IsPlainFolder(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr std::string_view kFreshPrefix = "lumora-cache-";
+
+// What the game writes in its temporary folder, as itself or beside itself while it is written.
+bool IsTemporaryName(std::string_view name) {
+  if (name.ends_with(".tmp")) name.remove_suffix(4);
+  return name == Folders::kTemporaryMark || name == Folders::kSharedImage;
 }
 
-bool IsEmpty(const std::string& folder) {
-  std::error_code error;
-  return fs::is_empty(folder, error) && !error;
+// The temporary folder as it was opened, so that no later change of its path can lead elsewhere.
+Folders TemporaryOnly(const std::string& path, OpenedFolder opened) {
+  return {.temporary = path, .opened_temporary = std::move(opened)};
 }
 
-// Marks a folder as the game's own, so that a later start may empty it.
-bool Mark(const std::string& folder) {
-  const int mark = open((folder + "/" + Folders::kTemporaryMark).c_str(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (mark < 0) return false;
-  constexpr std::string_view kNote =
-      "The game keeps temporary files here; they go at each start.\n";
-  const bool written = write(mark, kNote.data(), kNote.size()) == ssize_t(kNote.size());
-  close(mark);
-  return written;
+void Mark(DiskFileSystem& files, const std::string& folder) {
+  files.Write(folder + "/" + Folders::kTemporaryMark,
+              AsBytes("The game keeps temporary files here; they go at each start.\n"));
 }
 
-// A folder for the game's temporary files that the game made itself, since every start empties it:
-// `path` when the game made it at this or an earlier start (or it was empty), else a fresh one in
-// the machine's temporary folder. A link in its place is never followed.
-std::string TemporaryFolder(const std::string& path, bool& fresh) {
-  std::error_code error;
-  fs::create_directories(fs::path(path).parent_path(), error);
-  if (mkdir(path.c_str(), 0777) == 0 || (IsPlainFolder(path) && IsEmpty(path))) {
-    if (Mark(path)) return fs::canonical(path);
+// Whether the opened folder is the game's own: it bears the mark, or it holds nothing but what
+// the game writes there, as a version of the game before the mark left it, and is marked now.
+bool IsTheGames(const std::string& path, const OpenedFolder& opened) {
+  DiskFileSystem files(TemporaryOnly(path, opened));
+  try {
+    const std::vector<std::string> names = files.ListNames(path);
+    const std::vector<std::string> plain = files.ListFiles(path);
+    if (faccessat(opened.get(), ".", W_OK | X_OK, 0) != 0) return false;
+    if (std::ranges::find(plain, Folders::kTemporaryMark) != plain.end()) return true;
+    if (names != plain || !std::ranges::all_of(names, IsTemporaryName)) return false;
+    Mark(files, path);
+    return true;
+  } catch (const FileError&) {
+    return false;
   }
-  struct stat mark {};
-  if (IsPlainFolder(path) && lstat((path + "/" + Folders::kTemporaryMark).c_str(), &mark) == 0 &&
-      S_ISREG(mark.st_mode) && access(path.c_str(), W_OK | X_OK) == 0) {
-    return fs::canonical(path);
+}
+
+// Removes what the game wrote in a temporary folder of its own, and the folder once it is empty.
+void RemoveFresh(const std::string& path, const OpenedFolder& opened) {
+  DiskFileSystem files(TemporaryOnly(path, opened));
+  try {
+    for (const std::string& name : files.ListFiles(path)) {
+      if (IsTemporaryName(name)) files.Remove(path + "/" + name);
+    }
+  } catch (const FileError&) {
   }
-  const char* machine_temporary = std::getenv("TMPDIR");
-  std::string pattern =
-      (machine_temporary && machine_temporary[0] == '/' ? machine_temporary : "/tmp");
-  pattern += "/lumora-cache-XXXXXX";
-  if (!mkdtemp(pattern.data()) || !Mark(pattern)) {
-    throw StartupError(
-        "cannot make a folder for temporary files; name another folder with --data-dir");
+  rmdir(path.c_str());
+}
+
+// The folders that earlier runs made for themselves in the machine's temporary folder and left
+// behind when they were killed. A run holds a lock on its own for as long as it lasts.
+void RemoveEndedRuns(const std::string& machine_temporary) {
+  std::vector<std::string> names;
+  try {
+    names = DiskFileSystem().ListNames(machine_temporary);
+  } catch (const FileError&) {
   }
-  fresh = true;
-  return pattern;
+  for (const std::string& name : names) {
+    if (!name.starts_with(kFreshPrefix)) continue;
+    const std::string path = machine_temporary + "/" + name;
+    const OpenedFolder opened(open(path.c_str(), kFolderFlags | O_NOFOLLOW));
+    struct stat status {};
+    if (!opened || fstat(opened.get(), &status) != 0 || status.st_uid != geteuid() ||
+        flock(opened.get(), LOCK_EX | LOCK_NB) != 0) {
+      continue;
+    }
+    DiskFileSystem files(TemporaryOnly(path, opened));
+    if (files.Exists(path + "/" + Folders::kTemporaryMark)) RemoveFresh(path, opened);
+  }
 }
 
 }  // namespace
+
+// A folder for the game's temporary files that the game made itself, since every start empties it:
+// `path` when it is the game's own (see IsTheGames), else a fresh one in the machine's temporary
+// folder, which is removed at the end of the run. It is checked and used as it was opened, without
+// following a link in its place.
+void DataFolder::OpenTemporaryFolder(const std::string& path) {
+  std::error_code error;
+  const fs::path wanted(path);
+  fs::create_directories(wanted.parent_path(), error);
+  const OpenedFolder parent(open(wanted.parent_path().c_str(), kFolderFlags));
+  if (parent) {
+    mkdirat(parent.get(), wanted.filename().c_str(), 0777);
+    OpenedFolder opened(openat(parent.get(), wanted.filename().c_str(), kFolderFlags | O_NOFOLLOW));
+    const std::string own = (fs::canonical(wanted.parent_path(), error) / wanted.filename());
+    if (opened && !error && IsTheGames(own, opened)) {
+      folders_.temporary = own;
+      folders_.opened_temporary = std::move(opened);
+      return;
+    }
+  }
+
+  const char* machine = std::getenv("TMPDIR");
+  const std::string machine_temporary = machine && machine[0] == '/' ? machine : "/tmp";
+  RemoveEndedRuns(machine_temporary);
+  std::string pattern = machine_temporary + "/" + std::string(kFreshPrefix) + "XXXXXX";
+  if (mkdtemp(pattern.data())) {
+    OpenedFolder opened(open(pattern.c_str(), kFolderFlags | O_NOFOLLOW));
+    // Before the mark, so that no other start takes it for one whose run has ended.
+    if (opened && flock(opened.get(), LOCK_EX) == 0) {
+      fresh_temporary_ = true;
+      folders_.temporary = pattern;
+      folders_.opened_temporary = opened;
+      try {
+        DiskFileSystem files(TemporaryOnly(pattern, opened));
+        Mark(files, pattern);
+        return;
+      } catch (const FileError&) {
+      }
+    } else {
+      rmdir(pattern.c_str());
+    }
+  }
+  throw StartupError(
+      "cannot make a folder for temporary files; name another folder with --data-dir");
+}
 
 std::string FindShareFolder() {
   const fs::path program_folder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -123,28 +191,31 @@ DataFolder::DataFolder(const Options& options) {
   const bool chosen = !options.data_dir.empty();
   folders_.persistent =
       WritableFolder(chosen ? options.data_dir : XdgFolder("XDG_DATA_HOME", ".local/share"));
-  folders_.temporary = TemporaryFolder(
-      chosen ? folders_.persistent + "/cache" : XdgFolder("XDG_CACHE_HOME", ".cache"),
-      fresh_temporary_);
-  folders_.packed = options.pack_dir.empty() ? FindShareFolder() + "/pack"
-                                             : fs::canonical(options.pack_dir).string();
-  folders_.gallery = GalleryFolder(options, folders_.persistent + "/Pictures");
-
-  lock_ = open(folders_.persistent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Before anything is made, so that a start that is refused leaves nothing behind.
+  lock_ = open(folders_.persistent.c_str(), kFolderFlags);
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
     throw StartupError("the game is already running on " + folders_.persistent +
                        "; close it, or name another folder with --data-dir");
   }
+  folders_.opened_persistent = OpenedFolder(open(folders_.persistent.c_str(), kFolderFlags));
+  try {
+    OpenTemporaryFolder(chosen ? folders_.persistent + "/cache"
+                               : XdgFolder("XDG_CACHE_HOME", ".cache"));
+    folders_.packed = options.pack_dir.empty() ? FindShareFolder() + "/pack"
+                                               : fs::canonical(options.pack_dir).string();
+    folders_.gallery = GalleryFolder(options, folders_.persistent + "/Pictures");
+  } catch (...) {
+    Release();
+    throw;
+  }
 }
 
-DataFolder::~DataFolder() {
+DataFolder::~DataFolder() { Release(); }
+
+void DataFolder::Release() {
   close(lock_);
-  // A fresh temporary folder holds nothing but the game's own files.
-  if (fresh_temporary_) {
-    std::error_code error;
-    fs::remove_all(folders_.temporary, error);
-  }
+  if (fresh_temporary_) RemoveFresh(folders_.temporary, folders_.opened_temporary);
 }
 
 }  // namespace lumora

@@ -19,6 +19,9 @@ class DataFolder {
   const Folders& folders() const { return folders_; }
 
  private:
+  void OpenTemporaryFolder(const std::string& path);
+  void Release();
+
   Folders folders_;
   int lock_ = -1;
   // Made for this run alone, and removed at its end.

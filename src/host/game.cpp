@@ -1,5 +1,7 @@
 #include "host/game.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -40,10 +42,10 @@ constexpr float kMinimisedPeriod = 0.1f;
 
 void CheckServer(const std::string& server) {
   if (server.empty() || ServerAddress::Parse(server)) return;
-  throw StartupError(
-      "give the server as HOST[:PORT], a host name, an IPv4 address or an IPv6 address in "
-      "brackets, with a port from 1 to 65535 if need be, not as " +
-      server);
+  throw StartupError(fmt::format(
+      "{}give the server as HOST[:PORT], a host name, an IPv4 address or an IPv6 address in "
+      "brackets, with a port from 1 to 65535 if need be, not as {:?}",
+      HasControlCharacter(server) ? "the server holds a control character; " : "", server));
 }
 
 BuildSettings LoadSettings(const Options& options) {
@@ -122,7 +124,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
 
 void Game::ProvideServices(const Options& options) {
   const Folders& folders = Provide<Folders>(data_folder_.folders());
-  Provide<FileSystem, DiskFileSystem>();
+  Provide<FileSystem, DiskFileSystem>(folders);
   Provide<Preferences, SqlitePreferences>(folders.persistent + "/preferences.db");
   Provide<Device, DesktopDevice>(*window_);
   Provide<Audio, OpenAlAudio>();

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/bounded_json.h"
+
 namespace lumora {
 
 static void from_json(const nlohmann::json& json, AdFormat& format) {
@@ -17,7 +19,7 @@ std::string BuildSettings::ServerUrl(std::string_view path) const {
 }
 
 void BuildSettings::ApplyJson(std::string_view json) {
-  nlohmann::json values = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json values = ParseBoundedJson(json);
   if (!values.is_object()) throw std::runtime_error("it is not a JSON object");
 
   const auto take = [&](const std::string& name, auto& member) {

@@ -39,16 +39,6 @@ bool IsWebAddress(std::string_view url) {
   return scheme == "http" || scheme == "https";
 }
 
-std::string FileUrl(const std::string& path) {
-  std::string url = "file://";
-  for (const char letter : path) {
-    const bool is_plain =
-        std::isalnum(uint8_t(letter)) || std::string_view("/-_.").find(letter) != std::string::npos;
-    url += is_plain ? std::string{letter} : fmt::format("%{:02X}", uint8_t(letter));
-  }
-  return url;
-}
-
 }  // namespace
 
 struct DesktopDevice::Rumbler {

@@ -52,6 +52,10 @@ class Device {
   Event<const std::string&> OnAppLink;
 };
 
+// The address under which OpenFile opens a file: every byte but letters, digits and "/-_." is
+// escaped.
+std::string FileUrl(const std::string& path);
+
 // Lasts until the machine has said what became of the address, and raises `cannot_open` when
 // nothing there shows it: the way a control tells the player that it could not open what it leads
 // to. Start it on the owner of the event.

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "platform/service.h"
 
 namespace lumora {
 namespace {
@@ -57,14 +57,23 @@ class Descriptor {
 };
 
 // The data folder or the temporary one when `folder` lies inside it, with the way down from there.
-const std::string* OwnFolderOf(const fs::path& folder, const Folders* own, fs::path& below) {
-  if (!own) return nullptr;
-  for (const std::string* root : {&own->persistent, &own->temporary}) {
-    if (root->empty()) continue;
-    below = folder.lexically_relative(*root);
+// One that was opened at start is taken first, so that what lies in it is reached through it.
+struct OwnFolder {
+  const std::string* path = nullptr;
+  int opened = -1;
+};
+
+OwnFolder OwnFolderOf(const fs::path& folder, const Folders* own, fs::path& below) {
+  if (!own) return {};
+  OwnFolder roots[] = {{&own->persistent, own->opened_persistent.get()},
+                       {&own->temporary, own->opened_temporary.get()}};
+  if (roots[1].opened >= 0) std::swap(roots[0], roots[1]);
+  for (const OwnFolder& root : roots) {
+    if (root.path->empty()) continue;
+    below = folder.lexically_relative(*root.path);
     if (!below.empty() && *below.begin() != "..") return root;
   }
-  return nullptr;
+  return {};
 }
 
 // Opens a folder. Inside the data folder or the temporary one, each folder on the way is opened
@@ -75,9 +84,10 @@ const std::string* OwnFolderOf(const fs::path& folder, const Folders* own, fs::p
 Descriptor OpenFolder(const fs::path& folder, const Folders* own, bool remake) {
   const fs::path normal = folder.lexically_normal();
   fs::path below;
-  const std::string* root = OwnFolderOf(normal, own, below);
-  if (!root) return Descriptor(open(normal.empty() ? "." : normal.c_str(), kFolderFlags));
-  Descriptor current(open(root->c_str(), kFolderFlags));
+  const OwnFolder root = OwnFolderOf(normal, own, below);
+  if (!root.path) return Descriptor(open(normal.empty() ? "." : normal.c_str(), kFolderFlags));
+  Descriptor current(root.opened >= 0 ? fcntl(root.opened, F_DUPFD_CLOEXEC, 0)
+                                      : open(root.path->c_str(), kFolderFlags));
   for (const fs::path& name : below) {
     if (!current) break;
     if (name == "." || name.empty()) continue;
@@ -162,6 +172,9 @@ class OpenFile {
 
   void Sync() { Check(fdatasync(descriptor_.get()) == 0, path_); }
 
+  // Whether another name leads to the same file, which may lie outside the game's folders.
+  bool HasOtherLinks() { return Status().st_nlink > 1; }
+
  private:
   struct stat Status() {
     struct stat status {};
@@ -179,10 +192,47 @@ std::string WithoutLastSlash(std::string folder) {
   return folder;
 }
 
+// Leaves room for the endings within the 255 bytes that file systems allow.
+constexpr size_t kLongestName = 240;
+constexpr size_t kKeptOfOverlongName = 200;
+
+uint64_t Fnv1a(std::string_view text) {
+  uint64_t hash = 0xCBF29CE484222325;
+  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001B3;
+  return hash;
+}
+
 }  // namespace
 
-const Folders* DiskFileSystem::Own() const {
-  return folders_ ? &*folders_ : FindService<Folders>();
+std::string SafeFileName(std::string_view id) {
+  // Nothing else could stand for the folder itself or the one above.
+  if (id.empty()) return "%";
+  const bool dots_only = id.find_first_not_of('.') == std::string_view::npos && id.size() <= 2;
+  std::string name;
+  for (const unsigned char c : id) {
+    if (c < ' ' || c == '/' || c == '\\' || c == '%' || dots_only) {
+      name += fmt::format("%{:02X}", c);
+    } else {
+      name += char(c);
+    }
+  }
+  if (name.size() <= kLongestName) return name;
+  return fmt::format("{}%-{:016x}", name.substr(0, kKeptOfOverlongName), Fnv1a(id));
+}
+
+OpenedFolder::OpenedFolder(int descriptor) {
+  if (descriptor < 0) return;
+  descriptor_ = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+    close(*held);
+    delete held;
+  });
+}
+
+DiskFileSystem::DiskFileSystem(const Folders& folders) : folders_(folders) {
+  for (auto [path, opened] : {std::pair(&folders_->persistent, &folders_->opened_persistent),
+                              std::pair(&folders_->temporary, &folders_->opened_temporary)}) {
+    if (!*opened && !path->empty()) *opened = OpenedFolder(open(path->c_str(), kFolderFlags));
+  }
 }
 
 bool DiskFileSystem::Exists(const std::string& path) {
@@ -223,7 +273,16 @@ void DiskFileSystem::Write(const std::string& path, ByteView content) {
 }
 
 void DiskFileSystem::Append(const std::string& path, ByteView content) {
-  OpenFile(Place(path, Own(), /*remake=*/true), O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+  const Place place(path, Own(), /*remake=*/true);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
+  std::optional<OpenFile> file(std::in_place, place, kFlags);
+  if (file->HasOtherLinks()) {
+    file.reset();
+    Write(path, OpenFile(place, O_RDONLY).ReadAll(kMaxFileBytes));
+    file.emplace(place, kFlags);
+    if (file->HasOtherLinks()) throw FileError(path + ": linked again while it was copied");
+  }
+  file->WriteAll(content);
 }
 
 void DiskFileSystem::Sync(const std::string& path) {
@@ -235,20 +294,40 @@ void DiskFileSystem::Remove(const std::string& path) {
   Check(unlinkat(place.folder(), place.name(), 0) == 0, path);
 }
 
-// Only a plain file: a link's target is left as it is.
-void DiskFileSystem::ClearReadOnly(const std::string& path) {
+void DiskFileSystem::Rename(const std::string& path, const std::string& to) {
+  const Place place(path, Own());
+  if (to.empty() || to == "." || to == ".." || to.find('/') != std::string::npos) {
+    throw FileError(fmt::format("{}: cannot be renamed to {}", path, to));
+  }
+  Check(renameat(place.folder(), place.name(), place.folder(), to.c_str()) == 0, path);
+}
+
+uint64_t DiskFileSystem::Size(const std::string& path) {
   const Place place(path, Own());
   struct stat status {};
   Check(place.Status(status), path);
-  if (S_ISREG(status.st_mode)) {
-    Check(fchmodat(place.folder(), place.name(), status.st_mode | S_IWUSR, 0) == 0, path);
+  if (!S_ISREG(status.st_mode)) throw FileError(path + ": not a file");
+  return uint64_t(status.st_size);
+}
+
+// Only a plain file of the game's alone, changed as it was opened: a link's target, or a file that
+// another link shares, is left as it is. A write replaces the latter anyway.
+void DiskFileSystem::ClearReadOnly(const std::string& path) {
+  const Place place(path, Own());
+  const Descriptor file(openat(place.folder(), place.name(), O_RDONLY | kOpenFlags));
+  if (!file && errno == ELOOP) return;
+  Check(bool(file), path);
+  struct stat status {};
+  Check(fstat(file.get(), &status) == 0, path);
+  if (S_ISREG(status.st_mode) && status.st_nlink == 1 && !(status.st_mode & S_IWUSR)) {
+    Check(fchmod(file.get(), status.st_mode | S_IWUSR) == 0, path);
   }
 }
 
 void DiskFileSystem::CreateFolder(const std::string& path) {
   fs::path below;
   // Outside the game's own folders, as in the player's gallery, links are the player's.
-  if (!OwnFolderOf(fs::path(path).lexically_normal(), Own(), below)) {
+  if (!OwnFolderOf(fs::path(path).lexically_normal(), Own(), below).path) {
     std::error_code error;
     fs::create_directories(path, error);
     Check(error, path);
@@ -257,19 +336,38 @@ void DiskFileSystem::CreateFolder(const std::string& path) {
 }
 
 std::vector<std::string> DiskFileSystem::ListFiles(const std::string& folder) {
-  const Place place(WithoutLastSlash(folder), Own());
-  const int descriptor =
-      openat(place.folder(), place.name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  return List(folder, /*files_only=*/true);
+}
+
+std::vector<std::string> DiskFileSystem::ListNames(const std::string& folder) {
+  return List(folder, /*files_only=*/false);
+}
+
+std::vector<std::string> DiskFileSystem::List(const std::string& folder, bool files_only) {
+  fs::path below;
+  Descriptor opened;
+  if (OwnFolderOf(fs::path(folder).lexically_normal(), Own(), below).path) {
+    opened = OpenFolder(folder, Own(), /*remake=*/false);
+  } else {
+    const Place place(WithoutLastSlash(folder), Own());
+    opened = Descriptor(openat(place.folder(), place.name(), kFolderFlags | O_NOFOLLOW));
+  }
+  Check(bool(opened), folder);
+  const int descriptor = fcntl(opened.get(), F_DUPFD_CLOEXEC, 0);
   Check(descriptor >= 0, folder);
   const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(descriptor), &closedir);
   if (!entries) close(descriptor);
   Check(entries != nullptr, folder);
+  // A copy of a descriptor shares its place in the listing with every other copy.
+  rewinddir(entries.get());
   std::vector<std::string> names;
   errno = 0;
   while (const dirent* entry = readdir(entries.get())) {
+    const std::string_view name = entry->d_name;
     struct stat status {};
-    if (fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(status.st_mode)) {
+    if (files_only ? fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(status.st_mode)
+                   : name != "." && name != "..") {
       names.push_back(entry->d_name);
     }
     errno = 0;

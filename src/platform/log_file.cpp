@@ -5,7 +5,6 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,8 +27,7 @@ class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_
   // Throws a FileError when the log cannot be written.
   RotatingLog(std::string path, const Folders& folders) : path_(std::move(path)), files_(folders) {
     files_.Append(path_, {});
-    struct stat status {};
-    if (lstat(path_.c_str(), &status) == 0) size_ = size_t(status.st_size);
+    size_ = size_t(files_.Size(path_));
   }
 
  protected:
@@ -48,18 +46,22 @@ class RotatingLog final : public spdlog::sinks::base_sink<spdlog::details::null_
   void flush_() override {}
 
  private:
+  // Within the log's folder as the game's files are reached, so never in one that a link leads to.
   void Rotate() {
+    const std::filesystem::path path(path_);
     for (size_t older = kOlderFiles; older > 0; --older) {
-      rename(NameOf(older - 1).c_str(), NameOf(older).c_str());
+      try {
+        files_.Rename(path.parent_path() / NameOf(older - 1), NameOf(older));
+      } catch (const FileError&) {
+      }
     }
     size_ = 0;
   }
 
   std::string NameOf(size_t older) const {
-    if (older == 0) return path_;
     const std::filesystem::path path(path_);
-    return path.parent_path() /
-           fmt::format("{}.{}{}", path.stem().string(), older, path.extension().string());
+    if (older == 0) return path.filename();
+    return fmt::format("{}.{}{}", path.stem().string(), older, path.extension().string());
   }
 
   std::string path_;

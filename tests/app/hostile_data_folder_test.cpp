@@ -60,6 +60,12 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
          fs::create_symlink(outside / "file", data_ / "logs/lumora.log");
          fs::create_symlink(outside / "file", data_ / "analytics.jsonl");
        }},
+      {"the log and the analytics hard-linked to a file outside",
+       [&](const TempDir& outside) {
+         fs::create_directories(data_ / "logs");
+         fs::create_hard_link(outside / "file", data_ / "logs/lumora.log");
+         fs::create_hard_link(outside / "file", data_ / "analytics.jsonl");
+       }},
       {"the folders of the saves, downloads, daily pictures and log linked away",
        [&](const TempDir& outside) {
          for (const char* file : {"Worked/swl.swl", "Downloaded/images.xml",

@@ -91,6 +91,15 @@ TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
     EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("already running")));
   }
 
+  // Neither a pipe nor a folder holds the certificates, and a pipe must not hold the start.
+  options_.server = "127.0.0.1:1";
+  ASSERT_EQ(mkfifo((data_ / "pipe.pem").c_str(), 0666), 0);
+  for (const std::string& ca_file : {data_ / "pipe.pem", data_.path(), data_ / "missing.pem"}) {
+    options_.ca_file = ca_file;
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("cannot use the certificate file")));
+  }
+  options_.ca_file.clear();
+
   options_.server = "https://pictures.example/";
   EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
 
@@ -145,6 +154,13 @@ TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
     EXPECT_THAT(start, ThrowsMessage<StartupError>(
                            AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
   }
+
+  WriteText(options_.settings_file, R"({"server": "127.0.0.1\u0000.example"})");
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("holds a control character")));
+  // A name may end in its final dot.
+  options_.settings_file.clear();
+  options_.server = "localhost.";
+  EXPECT_NO_THROW(start());
 }
 
 // The desktop names the Pictures folder in a file that may lie behind a link, and a pipe in its

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 // The disk, where the folder of the saves cannot be made.
 class NoSavesFolder : public DiskFileSystem {
  public:
+  NoSavesFolder() : DiskFileSystem(Service<Folders>()) {}
   void CreateFolder(const std::string& path) override {
     if (path.ends_with("/Worked/")) throw FileError(path + ": Input/output error");
     DiskFileSystem::CreateFolder(path);
@@ -33,7 +34,7 @@ class NoSavesFolder : public DiskFileSystem {
 // A disk so full that a whole file no longer fits, though a line added to one still does.
 class FullDisk : public DiskFileSystem {
  public:
-  explicit FullDisk(const bool& full) : full_(full) {}
+  explicit FullDisk(const bool& full) : DiskFileSystem(Service<Folders>()), full_(full) {}
   void Write(const std::string& path, ByteView content) override {
     if (full_) throw FileError(path + ": No space left on device");
     DiskFileSystem::Write(path, content);

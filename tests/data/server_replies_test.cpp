@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/serializer/serializer.h"
+#include "data/records/list_configs.h"
 #include "engine/core/log.h"
 
 namespace lumora {
@@ -67,6 +71,55 @@ TEST(ServerReplies, OtherTextIsNoAnswer) {
   for (const std::string& reply : replies) {
     EXPECT_FALSE(ParseCatalogueReply(reply, {})) << reply.substr(0, 40);
     EXPECT_FALSE(ParseDailyReply(reply)) << reply.substr(0, 40);
+  }
+}
+
+// What nests a little is read, skipping what it cannot use; what nests deeper than any reply or
+// file of the game is a bad document as a whole, such as a flood of brackets, which is refused
+// before it can fill the memory.
+TEST(ServerReplies, EveryParserOfOutsideTextRefusesADocumentNestedTooDeeply) {
+  const auto nested = [](int depth, const char* open, const char* close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+  };
+  struct Parser {
+    const char* name;
+    // Whether the document that holds `inside` is taken.
+    std::function<bool(const std::string& inside)> takes;
+    const char* open;
+    const char* close;
+  };
+  const Parser parsers[] = {
+      {"the catalogue",
+       [](const std::string& inside) {
+         return bool(ParseCatalogueReply(R"({"data": {"data": [)" + inside + "]}}", {}));
+       },
+       "[", "]"},
+      {"the daily list",
+       [](const std::string& inside) {
+         return bool(ParseDailyReply(R"({"data": [{"name": "a", "x": )" + inside + "}]}"));
+       },
+       "[{\"x\": [", "]}]"},
+      {"the catalogue's file",
+       [](const std::string& inside) {
+         try {
+           Serializer::LoadFromTextStream<ImagesInfo>(
+               AsBytes("<ImagesInfo><Images><ImageInfo><Id>a</Id>" + inside +
+                       "</ImageInfo></Images></ImagesInfo>"));
+           return true;
+         } catch (const SerializationError&) {
+           return false;
+         }
+       },
+       "<x a='>'>", "</x>"},
+  };
+  for (const Parser& parser : parsers) {
+    SCOPED_TRACE(parser.name);
+    EXPECT_TRUE(parser.takes(nested(8, parser.open, parser.close)));
+    EXPECT_FALSE(parser.takes(nested(1000, parser.open, parser.close)));
+    EXPECT_FALSE(parser.takes(nested(2'000'000, parser.open, "")));
   }
 }
 

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <sstream>
 #include <thread>
 
+#include "drive/recorders.h"
 #include "platform/desktop_device.h"
 #include "support/engine_test.h"
 
@@ -144,9 +147,14 @@ TEST_F(DesktopDeviceTest, OpensOnlyWebAddressesAndFilesOfTheGame) {
     SCOPED_TRACE(taken);
     AwaitVerdict(device.OpenUrl(taken));
   }
-  AwaitVerdict(device.OpenFile(data_ / "my picture.png"));
-  EXPECT_EQ(ReadText(starts), "https://lumora.example/terms\nHTTP://lumora.example/\nfile://" +
-                                  data_ / "my%20picture.png\n");
+  AwaitVerdict(device.OpenFile(data_ / "my #1/picture.png"));
+  const std::string file_url = "file://" + data_ / "my%20%231/picture.png";
+  EXPECT_EQ(ReadText(starts),
+            "https://lumora.example/terms\nHTTP://lumora.example/\n" + file_url + "\n");
+  // The driver tells of the same address.
+  RecordingDevice recorder;
+  recorder.OpenFile(data_ / "my #1/picture.png");
+  EXPECT_THAT(recorder.opened_urls, testing::ElementsAre(file_url));
 }
 
 TEST_F(DesktopDeviceTest, SaysWhichSignalEndedAnOpener) {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ServerAddressTest, TakesANameOrAnAddressWithAPortAndKnowsThisMachine) {
   struct Case {
-    const char* text;
+    std::string text;
     std::optional<std::pair<std::string, int>> parsed;
     bool loopback = false;
   };
@@ -22,6 +22,14 @@ TEST(ServerAddressTest, TakesANameOrAnAddressWithAPortAndKnowsThisMachine) {
       {"[::1]:443", {{"::1", 443}}, true},
       {"[2001:db8::1]", {{"2001:db8::1", 0}}},
       {"localhost.evil.example", {{"localhost.evil.example", 0}}},
+      {"localhost.:1", {{"localhost.", 1}}, true},
+      {"pictures.example.org.", {{"pictures.example.org.", 0}}},
+      {".", std::nullopt},
+      {"localhost..", std::nullopt},
+      {"127.0.0.1.", std::nullopt},
+      {std::string("127.0.0.1\0.example", 18), std::nullopt},
+      {std::string("[::1\0]", 6), std::nullopt},
+      {"pictures.example\x7F", std::nullopt},
       {"127.0.0.1.example", {{"127.0.0.1.example", 0}}},
       {"127.0.0.1:1@elsewhere", std::nullopt},
       {"[::1]@elsewhere", std::nullopt},

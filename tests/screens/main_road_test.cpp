@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "app/game_manager.h"
 #include "data/content/data_manager.h"
@@ -9,6 +10,7 @@
 #include "screens/tiles/picture_opening.h"
 #include "screens/win/popup_win.h"
 #include "support/game_test.h"
+#include "support/hostile_ids.h"
 #include "support/painting.h"
 
 namespace lumora {
@@ -151,6 +153,35 @@ TEST_F(MainRoadTest, FromTheLibraryToASavedAndSharedPicture) {
   AwaitPicture(game());
   ColourCells(game(), 1);
   EXPECT_TRUE(LastWorkOf("rainbow"));
+}
+
+// Whatever id the save holds, its export lies directly in Images and its album directly in the
+// gallery, each under a name of its own, and nothing else is made.
+TEST_F(MainRoadTest, AnExportAndItsAlbumStayInTheirFoldersWhateverTheSavesId) {
+  const auto files_below = [](const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_directory()) files.insert(entry.path().lexically_relative(folder));
+    }
+    return files;
+  };
+  Start();
+  FinishSmallPicture();
+  const std::set<std::string> before = files_below(data_.path());
+  std::set<std::string> exports, albums;
+  for (const std::string& id : kHostileIds) {
+    SCOPED_TRACE(testing::PrintToString(id));
+    auto work = LastWorkOf(kSmallPicture);
+    work->Id = id;
+    Win().Init(std::move(work));
+    Press("SaveButtonClick");
+    exports.insert("Images/" + SafeFileName(id) + ".png");
+    albums.insert(SafeFileName(id) + "/Capture.jpg");
+  }
+  std::set<std::string> after = files_below(data_.path());
+  std::erase_if(after, [&](const std::string& file) { return before.contains(file); });
+  EXPECT_EQ(after, exports);
+  EXPECT_EQ(files_below(gallery_.path()), albums);
 }
 
 TEST_F(MainRoadTest, SaveSaysSoWhenItFails) {

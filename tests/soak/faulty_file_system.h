@@ -3,13 +3,15 @@
 #include <functional>
 
 #include "platform/file_system.h"
+#include "platform/service.h"
 
 namespace lumora {
 
 // The disk, except that an operation fails whenever `fails` says so.
 class FaultyFileSystem : public DiskFileSystem {
  public:
-  explicit FaultyFileSystem(std::function<bool()> fails) : fails_(std::move(fails)) {}
+  explicit FaultyFileSystem(std::function<bool()> fails)
+      : DiskFileSystem(Service<Folders>()), fails_(std::move(fails)) {}
 
   bool Exists(const std::string& path) override { return !fails_() && Disk::Exists(path); }
 

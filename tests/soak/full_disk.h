@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/file_system.h"
+#include "platform/service.h"
 
 namespace lumora {
 
@@ -10,7 +11,8 @@ namespace lumora {
 // an append that fails leaves part of its bytes behind. Reading goes on.
 class FullDiskFileSystem : public DiskFileSystem {
  public:
-  explicit FullDiskFileSystem(std::function<bool()> is_full) : is_full_(std::move(is_full)) {}
+  explicit FullDiskFileSystem(std::function<bool()> is_full)
+      : DiskFileSystem(Service<Folders>()), is_full_(std::move(is_full)) {}
 
   void Write(const std::string& path, ByteView content) override;
   void Append(const std::string& path, ByteView content) override;

@@ -15,7 +15,7 @@ EngineTest::EngineTest() {
   Resources::SetRoot(ShareDir() + "/resources");
   Provide<BuildSettings>();
   Provide<Folders>(Folders{data_.path(), data_ / "cache", ShareDir() + "/pack"});
-  Provide<FileSystem, DiskFileSystem>().CreateFolder(data_ / "cache");
+  Provide<FileSystem, DiskFileSystem>(Service<Folders>()).CreateFolder(data_ / "cache");
 }
 
 EngineTest::~EngineTest() {

@@ -18,7 +18,7 @@ class RecordingDevice : public Device {
     opened_urls.push_back(url);
     return std::make_shared<UrlOpening>(UrlOpening{.done = true, .failed = !opens_urls});
   }
-  UrlOpeningPtr OpenFile(const std::string& path) override { return OpenUrl("file://" + path); }
+  UrlOpeningPtr OpenFile(const std::string& path) override { return OpenUrl(FileUrl(path)); }
   void CopyText(const std::string& text) override { clipboard = text; }
   void PlayLightImpact() override { ++light_impacts; }
 

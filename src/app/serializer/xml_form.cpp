@@ -5,6 +5,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "platform/bounded_json.h"
+
 namespace lumora::xml_form {
 namespace {
 
@@ -88,6 +90,47 @@ class Writer {
   std::string out_ = kDeclaration;
 };
 
+// Whether no element of the document lies deeper than `max`, told before it is parsed, since a
+// parsed document of nothing but start tags would fill the memory.
+bool NestsWithin(std::string_view text, int max) {
+  int depth = 0;
+  size_t at = text.find('<');
+  const auto skip_past = [&](std::string_view end) {
+    const size_t found = text.find(end, at);
+    at = found == std::string_view::npos ? text.size() : found + end.size();
+  };
+  while (at < text.size()) {
+    const std::string_view tag = text.substr(at);
+    if (tag.starts_with("<!--")) {
+      skip_past("-->");
+    } else if (tag.starts_with("<![CDATA[")) {
+      skip_past("]]>");
+    } else if (tag.starts_with("<?")) {
+      skip_past("?>");
+    } else if (tag.starts_with("<!")) {
+      skip_past(">");
+    } else if (tag.starts_with("</")) {
+      --depth;
+      skip_past(">");
+    } else {
+      // A start tag, whose attributes may hold a '>' in quotes.
+      char quote = 0;
+      size_t end = at + 1;
+      for (; end < text.size() && (quote || text[end] != '>'); ++end) {
+        if (text[end] == quote) {
+          quote = 0;
+        } else if (!quote && (text[end] == '"' || text[end] == '\'')) {
+          quote = text[end];
+        }
+      }
+      if (text[end - 1] != '/' && ++depth > max) return false;
+      at = end + 1;
+    }
+    at = text.find('<', at);
+  }
+  return true;
+}
+
 std::string_view Trimmed(std::string_view text) {
   constexpr char kBlanks[] = " \t\r\n";
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -147,6 +190,7 @@ void Fill(pugi::xml_node element, StoredTarget target) {
 std::string Write(StoredSource root) { return Writer().Document(root); }
 
 void Read(std::string_view text, StoredTarget root) {
+  if (!NestsWithin(text, kMaxNesting)) throw SerializationError("elements nested too deeply");
   pugi::xml_document document;
   const pugi::xml_parse_result result =
       document.load_buffer(text.data(), text.size(),

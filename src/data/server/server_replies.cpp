@@ -5,6 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "platform/bounded_json.h"
 
 namespace lumora {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using Json = nlohmann::json;
 using Keys = std::initializer_list<const char*>;
 
-Json Parse(std::string_view text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
+Json Parse(std::string_view text) { return ParseBoundedJson(text); }
 
 // The value under these nested keys, or null.
 const Json& At(const Json& root, Keys keys) {

@@ -5,6 +5,7 @@
 #include "app/sound/sound_manager.h"
 #include "coloring2d/picture/cell_rules.h"
 #include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/image/color_difference.h"
@@ -45,7 +46,7 @@ bool IsBlank(const Image& picture) {
 std::optional<Image> WritePicture(const Image& picture, const std::string& id) {
   const Bytes file = EncodePng(picture, Channels::Rgb);
   try {
-    Service<FileSystem>().Write(GamePathsConfig::Get().DownloadsPath + id + ".png", file);
+    Service<FileSystem>().Write(PicturePath(GamePathsConfig::Get().DownloadsPath, id), file);
   } catch (const FileError& error) {
     Log::Error("The photo picture was not written: {}", error.what());
     return std::nullopt;

@@ -23,11 +23,11 @@ std::string FreePath(const std::string& folder, const std::filesystem::path& nam
 void FolderGallerySaver::Save(const std::string& path, const std::string& album,
                               const std::string& file_name, Callback<bool> done) {
   FileSystem& files = Service<FileSystem>();
-  const std::string folder = Service<Folders>().gallery + "/" + album;
+  const std::string folder = Service<Folders>().gallery + "/" + SafeFileName(album);
   try {
     const Bytes image = files.Read(path);
     files.CreateFolder(folder);
-    files.Write(FreePath(folder, file_name), image);
+    files.Write(FreePath(folder, SafeFileName(file_name)), image);
   } catch (const FileError& error) {
     Log::Error("Cannot save into the gallery: {}", error.what());
     return done(false);

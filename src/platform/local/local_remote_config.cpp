@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_json.h"
 #include "platform/file_system.h"
 #include "platform/network/network.h"
 #include "platform/service.h"
@@ -45,7 +46,7 @@ bool LocalRemoteConfig::ReadFile() {
   } catch (const FileError&) {
     return false;
   }
-  const auto values = nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
+  const auto values = ParseBoundedJson(AsText(content));
   if (!values.is_object()) return false;
 
   fetched_.clear();

@@ -7,11 +7,14 @@
 #include <strings.h>
 
 #include <chrono>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "platform/file_system.h"
 #include "platform/network/server_address.h"
+#include "platform/window.h"
 
 namespace lumora {
 namespace {
@@ -82,7 +85,11 @@ class CurlNetwork::Transfer {
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     if (IsLoopback(options.server)) Set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     if (!options.ca_file.empty()) {
-      Set(CURLOPT_CAINFO, options.ca_file.c_str());
+      // Only read, never changed, and held for as long as the network lives.
+      curl_blob certificates{const_cast<char*>(network.certificates_.data()),
+                             network.certificates_.size(), CURL_BLOB_NOCOPY};
+      Set(CURLOPT_CAINFO_BLOB, &certificates);
+      Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
       Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
     curl_multi_add_handle(network_.multi_, easy_);
@@ -152,6 +159,14 @@ class CurlNetwork::Transfer {
 };
 
 CurlNetwork::CurlNetwork(Options options) : options_(std::move(options)) {
+  if (!options_.ca_file.empty()) {
+    try {
+      certificates_ = AsText(DiskFileSystem().Read(std::filesystem::canonical(options_.ca_file)));
+    } catch (const std::exception& error) {
+      throw StartupError("cannot use the certificate file " + options_.ca_file + ": " +
+                         error.what() + "; name a plain file of PEM certificates");
+    }
+  }
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   Engine::OnFrameStart().Add(this, &CurlNetwork::Poll);

@@ -13,7 +13,8 @@ class CurlNetwork : public Network, public Object {
   struct Options {
     // HOST[:PORT]. One on this machine is reachable without any network.
     std::string server;
-    // Certificates to trust in place of the system's.
+    // Certificates to trust in place of the system's: a plain file, read once as the network is
+    // made, which may lie behind a link.
     std::string ca_file;
     // How long a peer may take to connect, or stay next to silent.
     long patience_seconds = 15;
@@ -22,6 +23,7 @@ class CurlNetwork : public Network, public Object {
     long deadline_seconds = 60;
   };
 
+  // Throws a StartupError when the certificates cannot be read.
   explicit CurlNetwork(Options options);
   ~CurlNetwork() override;
 
@@ -35,6 +37,7 @@ class CurlNetwork : public Network, public Object {
   void Poll();
 
   Options options_;
+  std::string certificates_;
   void* multi_;
   std::list<Transfer> transfers_;
 };

@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace lumora {
 namespace {
@@ -23,13 +24,19 @@ bool IsLabel(std::string_view label) {
          label.front() != '-' && label.back() != '-';
 }
 
+// A name without the final dot that it may end in.
+std::string_view WithoutFinalDot(std::string_view name) {
+  if (name.size() > 1 && name.ends_with('.')) name.remove_suffix(1);
+  return name;
+}
+
 // A name of labels, or a dotted IPv4 address: a name's last label is never a number, so that
 // "127.1" cannot pass for a name while it reaches this machine.
 bool IsNameOrIpv4(const std::string& host) {
   in_addr ipv4;
   if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) return true;
-  if (host.size() > kLongestName) return false;
-  std::string_view rest = host;
+  std::string_view rest = WithoutFinalDot(host);
+  if (rest.size() > kLongestName) return false;
   std::string_view label;
   for (;;) {
     const size_t dot = rest.find('.');
@@ -53,7 +60,13 @@ std::optional<int> PortOf(std::string_view digits) {
 
 }  // namespace
 
+bool HasControlCharacter(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return uint8_t(c) < ' ' || c == '\x7F'; });
+}
+
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view text) {
+  // A NUL would hide what follows it from whatever reads the host as C text.
+  if (HasControlCharacter(text)) return std::nullopt;
   ServerAddress address;
   std::string_view rest;
   if (text.starts_with('[')) {
@@ -89,7 +102,7 @@ bool ServerAddress::IsLoopback() const {
   if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) {
     return ntohl(ipv4.s_addr) >> 24 == IN_LOOPBACKNET;
   }
-  return strcasecmp(host.c_str(), "localhost") == 0;
+  return strcasecmp(std::string(WithoutFinalDot(host)).c_str(), "localhost") == 0;
 }
 
 }  // namespace lumora

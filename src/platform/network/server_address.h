@@ -6,8 +6,9 @@
 
 namespace lumora {
 
-// HOST[:PORT] of a server, where HOST is a host name, an IPv4 address or an IPv6 address in
-// brackets, and PORT runs from 1 to 65535. Nothing else is one: no scheme, user, path or query.
+// HOST[:PORT] of a server, where HOST is a host name (which may end in its final dot), an IPv4
+// address or an IPv6 address in brackets, and PORT runs from 1 to 65535. Nothing else is one: no
+// scheme, user, path, query or control character.
 struct ServerAddress {
   // Nothing for text that is not such an address.
   static std::optional<ServerAddress> Parse(std::string_view text);
@@ -21,5 +22,7 @@ struct ServerAddress {
   // 0 when none was given.
   int port = 0;
 };
+
+bool HasControlCharacter(std::string_view text);
 
 }  // namespace lumora

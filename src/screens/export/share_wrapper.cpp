@@ -15,7 +15,7 @@ void SaveIntoGallery(const std::string& imagePath, const std::string& title,
 }
 
 void ShareScreen() {
-  const std::string path = Service<Folders>().temporary + "/sharedImage.png";
+  const std::string path = Service<Folders>().temporary + "/" + Folders::kSharedImage;
   Service<FileSystem>().Write(path, EncodePng(Renderer::CaptureScreen(), Channels::Rgb));
 
   const BuildSettings& settings = Service<BuildSettings>();

@@ -8,6 +8,7 @@
 #include "coloring2d/session/new_workbook_manager.h"
 #include "data/content/data_manager.h"
 #include "data/storage/game_paths_config.h"
+#include "data/storage/safe_paths.h"
 #include "engine/core/log.h"
 #include "platform/file_system.h"
 #include "platform/service.h"
@@ -40,7 +41,7 @@ void PopupWin::Init(std::shared_ptr<ISavedWorkData> savedWorkData) {
 void PopupWin::SaveButtonClick() {
   PlayTapSound();
   if (!m_completed) return ShowMessage("Please wait...");
-  const std::string path = GamePathsConfig::Get().SavedImagesPath + m_savedWorkData->Id + ".png";
+  const std::string path = PicturePath(GamePathsConfig::Get().SavedImagesPath, m_savedWorkData->Id);
   GameManager::Instance().FreeImageSaver().GetFilteredImage(
       m_savedWorkData, {this, [this, path](const Bytes& jpeg) { WriteExport(path, jpeg); }},
       /*antialiasing=*/m_savedWorkData->ImageInfo.Is3D);
