@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -41,6 +43,31 @@ class FullDisk : public DiskFileSystem {
 
  private:
   const bool& full_;
+};
+
+// The disk, where a whole file still fits but nothing can be added to one.
+class NoRoomToAppend : public FullDiskFileSystem {
+ public:
+  using FullDiskFileSystem::FullDiskFileSystem;
+  void Write(const std::string& path, ByteView content) override {
+    DiskFileSystem::Write(path, content);
+  }
+};
+
+// While one lives, no file of the process may grow beyond that many bytes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
 };
 
 class FailedSavesTest : public PlainGameTest {
@@ -149,6 +176,51 @@ TEST_F(FailedSavesTest, AHistoryGainsNoStepThatNoSaveHolds) {
   const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
   EXPECT_EQ(std::ranges::count(history, '\n'), 2) << history;
   ExpectWorksAfterRestart({{WorkId(), 2}});
+}
+
+// Steps that could not be added to the history are told as a work that was not saved, are kept
+// when the picture is left, and reach the file in their order once there is room.
+TEST_F(FailedSavesTest, StepsThatCouldNotBeAddedToTheHistoryWaitForRoom) {
+  Start(Player::Settled,
+        [this] { Provide<FileSystem, NoRoomToAppend>([this] { return failing_; }); });
+  Open();
+  ColourAndPause(2);
+  failing_ = true;
+  ColourAndPause(3);
+  EXPECT_TRUE(IsTold());
+  ColourCells(game(), 1);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  game().Wait(0.5f);
+  EXPECT_TRUE(IsTold());
+  const auto work = GameManager::Instance().SavedWorksList().GetWork(WorkId());
+  ASSERT_TRUE(work && work->History2()) << "its steps were dropped";
+  const std::vector<HistoryStep> in_play = work->History2()->Steps;
+
+  failing_ = false;
+  game().SetPaused(true);
+  game().SetPaused(false);
+  const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
+  EXPECT_EQ(ParseHistory(history), in_play) << history;
+  ExpectWorksAfterRestart({{WorkId(), 6}});
+}
+
+// A limit on the size of files fails a write as a full disk does, in place of ending the game.
+TEST_F(FailedSavesTest, AFileSizeLimitIsOneMoreFailedWrite) {
+  Start();
+  Open();
+  ColourAndPause(2);
+  const std::string saved = SavedFiles();
+  {
+    const FileSizeLimit limit(64);
+    ColourAndPause(2);
+    EXPECT_TRUE(IsTold());
+    EXPECT_TRUE(SavedFiles() == saved) << "the earlier files changed";
+  }
+  game().Wait(4);
+  ColourAndPause(0);
+  EXPECT_FALSE(IsTold());
+  ExpectWorksAfterRestart({{WorkId(), 4}});
 }
 
 // A disk that fills up at one moment of play and has room again once the player is done there.

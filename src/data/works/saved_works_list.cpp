@@ -159,7 +159,8 @@ bool SavedWorksList::Write(const std::shared_ptr<ISavedWorkData>& work) {
         Serializer::SaveToFile(work->FullFileName(), dynamic_cast<const SavedWorkData&>(*work));
     work->InitHistory();
     work->History2()->SetWaiting(!written);
-    work->History2()->Save();
+    // A step that the history could not take holds the work up too, to be told and tried again.
+    written = work->History2()->Save() && written;
   }
   completed_.erase(work->Id);
   if (written) {
