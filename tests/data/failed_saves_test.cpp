@@ -349,6 +349,42 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
   }
 }
 
+// A work held up when its picture was left is written once there is room, with no save of any
+// work between: at the next pause, or at close when the game was minimised on the full disk.
+TEST_F(FullDiskTest, AWorkHeldUpOutsideItsPictureIsWrittenAtAPauseOrAtClose) {
+  const std::pair<bool, const char*> rows[] = {{false, "at a pause"},
+                                               {true, "at close, while minimised"}};
+  for (const auto& [at_close, name] : rows) {
+    SCOPED_TRACE(name);
+    Quit();
+    full_ = false;
+    fs::remove_all(data_.path());
+    StartOnTheDisk();
+    Press("picture:fox");
+    AwaitPicture(game());
+    ColourCells(game(), 2);
+    full_ = true;
+    ColourCells(game(), 3);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+    EXPECT_LT(Saved("fox").first, 5) << "written on the full disk";
+
+    if (at_close) {
+      game().SetPaused(true);
+      full_ = false;
+    } else {
+      full_ = false;
+      game().SetPaused(true);
+      game().SetPaused(false);
+      EXPECT_EQ(Saved("fox"), std::pair(5, 5));
+    }
+    Quit();
+    StartOnTheDisk();
+    EXPECT_EQ(Saved("fox"), std::pair(5, 5));
+  }
+}
+
 // Wherever leaving a picture leads, the player hears there, once it is in view, that what they
 // coloured last was lost.
 TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
@@ -358,6 +394,9 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
     std::string leave;
     // A control of the scene that leaving leads to, within reach once nothing covers it.
     const char* in_view;
+    // The player heard of the full disk while colouring, on minimising, so leaving's save is not
+    // its first failure.
+    bool told_before = false;
   };
   const auto open_event_picture = [this] {
     Press("chip:Event");
@@ -370,7 +409,9 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
       {"a map-event picture, for the map", open_event_picture, "BackButtonClick", "Back"},
       {"a map-event picture, by the back key", open_event_picture, "", "chip:Event"},
       {"a 3D picture", [this] { Press("picture:gift_box"); }, "BackButtonClick", "chip:Event"},
-      {"a 3D picture, by the back key", [this] { Press("picture:gift_box"); }, "", "chip:Event"}};
+      {"a 3D picture, by the back key", [this] { Press("picture:gift_box"); }, "", "chip:Event"},
+      {"a 3D picture, told before", [this] { Press("picture:gift_box"); }, "BackButtonClick",
+       "chip:Event", true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Quit();
@@ -382,6 +423,12 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
     ColourCells(game(), 3);
     full_ = true;
     ColourCells(game(), 2);
+    if (row.told_before) {
+      game().SetPaused(true);
+      game().SetPaused(false);
+      EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+      ColourCells(game(), 1);
+    }
     if (row.leave.empty()) {
       game().Back();
     } else {
