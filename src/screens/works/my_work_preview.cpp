@@ -9,7 +9,7 @@ namespace lumora {
 
 void MyWorkPreview::Init(const std::string& saveId) {
   SavedWorksList& saves = GameManager::Instance().SavedWorksList();
-  // A work known to be damaged is not read again until its file changes.
+  // A work found damaged is not read again at each showing of the list.
   m_swd = saves.StateOf(saveId) == WorkState::Damaged ? nullptr : saves.GetWork(saveId);
   // Of a work that cannot be read, only the index knows the picture.
   const ImageInfo picture =
