@@ -1,16 +1,18 @@
 #include "app/game_manager.h"
+#include "engine/image/codecs.h"
 #include "ratio.h"
 
 namespace lumora {
 namespace {
 
 // From the tap on the tab to its first drawn frame, with that many works in progress, when the tab
-// has been shown before in this run.
-double ShowWorksMs(int works) {
+// has been shown before in this run. A damaged work's progress is no picture.
+double ShowWorksMs(int works, bool damaged = false) {
   BenchGame game;
+  const Bytes progress = damaged ? Bytes(2000) : EncodePng(Image(40, 40, {200, 90, 40, 255}));
   for (int i = 0; i < works; ++i) {
     GameManager::Instance().SavedWorksList().Save(ImageInfo("picture " + std::to_string(i)),
-                                                  Bytes(2000), nullptr, /*completed=*/false);
+                                                  progress, nullptr, /*completed=*/false);
   }
   std::vector<double> times;
   for (int run = 0; run < 15; ++run) {
@@ -30,6 +32,11 @@ double ShowWorksMs(int works) {
 RATIO("Showing My works again with 1,000 works, against 10", 1.5) {
   const double few = ShowWorksMs(10);
   return ShowWorksMs(1'000) / few;
+}
+
+RATIO("Showing My works again with 1,000 damaged works, against 10", 1.5) {
+  const double few = ShowWorksMs(10, /*damaged=*/true);
+  return ShowWorksMs(1'000, /*damaged=*/true) / few;
 }
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -188,6 +189,9 @@ std::string FindShareFolder() {
 }
 
 DataFolder::DataFolder(const Options& options) {
+  // A write beyond a limit on the size of files then fails as on a full disk, told and tried
+  // again, in place of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   const bool chosen = !options.data_dir.empty();
   folders_.persistent =
       WritableFolder(chosen ? options.data_dir : XdgFolder("XDG_DATA_HOME", ".local/share"));

@@ -11,7 +11,8 @@ std::string FindShareFolder();
 // The player's folders, made if need be and held against a second copy of the game.
 class DataFolder {
  public:
-  // Throws a StartupError when they cannot be written or are in use.
+  // Throws a StartupError when they cannot be written or are in use. From then on a limit on the
+  // size of files makes a write fail, and never ends the process.
   explicit DataFolder(const Options& options);
   DataFolder(const DataFolder&) = delete;
   ~DataFolder();

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -42,6 +44,31 @@ class FullDisk : public DiskFileSystem {
 
  private:
   const bool& full_;
+};
+
+// The disk, where a whole file still fits but nothing can be added to one.
+class NoRoomToAppend : public FullDiskFileSystem {
+ public:
+  using FullDiskFileSystem::FullDiskFileSystem;
+  void Write(const std::string& path, ByteView content) override {
+    DiskFileSystem::Write(path, content);
+  }
+};
+
+// While one lives, no file of the process may grow beyond that many bytes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
 };
 
 class FailedSavesTest : public PlainGameTest {
@@ -150,6 +177,51 @@ TEST_F(FailedSavesTest, AHistoryGainsNoStepThatNoSaveHolds) {
   const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
   EXPECT_EQ(std::ranges::count(history, '\n'), 2) << history;
   ExpectWorksAfterRestart({{WorkId(), 2}});
+}
+
+// Steps that could not be added to the history are told as a work that was not saved, are kept
+// when the picture is left, and reach the file in their order once there is room.
+TEST_F(FailedSavesTest, StepsThatCouldNotBeAddedToTheHistoryWaitForRoom) {
+  Start(Player::Settled,
+        [this] { Provide<FileSystem, NoRoomToAppend>([this] { return failing_; }); });
+  Open();
+  ColourAndPause(2);
+  failing_ = true;
+  ColourAndPause(3);
+  EXPECT_TRUE(IsTold());
+  ColourCells(game(), 1);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  game().Wait(0.5f);
+  EXPECT_TRUE(IsTold());
+  const auto work = GameManager::Instance().SavedWorksList().GetWork(WorkId());
+  ASSERT_TRUE(work && work->History2()) << "its steps were dropped";
+  const std::vector<HistoryStep> in_play = work->History2()->Steps;
+
+  failing_ = false;
+  game().SetPaused(true);
+  game().SetPaused(false);
+  const std::string history = ReadText(SavedWorksList::GetPathToSave(WorkId()) + ".his");
+  EXPECT_EQ(ParseHistory(history), in_play) << history;
+  ExpectWorksAfterRestart({{WorkId(), 6}});
+}
+
+// A limit on the size of files fails a write as a full disk does, in place of ending the game.
+TEST_F(FailedSavesTest, AFileSizeLimitIsOneMoreFailedWrite) {
+  Start();
+  Open();
+  ColourAndPause(2);
+  const std::string saved = SavedFiles();
+  {
+    const FileSizeLimit limit(64);
+    ColourAndPause(2);
+    EXPECT_TRUE(IsTold());
+    EXPECT_TRUE(SavedFiles() == saved) << "the earlier files changed";
+  }
+  game().Wait(4);
+  ColourAndPause(0);
+  EXPECT_FALSE(IsTold());
+  ExpectWorksAfterRestart({{WorkId(), 4}});
 }
 
 // A disk that fills up at one moment of play and has room again once the player is done there.
@@ -278,6 +350,42 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
   }
 }
 
+// A work held up when its picture was left is written once there is room, with no save of any
+// work between: at the next pause, or at close when the game was minimised on the full disk.
+TEST_F(FullDiskTest, AWorkHeldUpOutsideItsPictureIsWrittenAtAPauseOrAtClose) {
+  const std::pair<bool, const char*> rows[] = {{false, "at a pause"},
+                                               {true, "at close, while minimised"}};
+  for (const auto& [at_close, name] : rows) {
+    SCOPED_TRACE(name);
+    Quit();
+    full_ = false;
+    fs::remove_all(data_.path());
+    StartOnTheDisk();
+    Press("picture:fox");
+    AwaitPicture(game());
+    ColourCells(game(), 2);
+    full_ = true;
+    ColourCells(game(), 3);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+    EXPECT_LT(Saved("fox").first, 5) << "written on the full disk";
+
+    if (at_close) {
+      game().SetPaused(true);
+      full_ = false;
+    } else {
+      full_ = false;
+      game().SetPaused(true);
+      game().SetPaused(false);
+      EXPECT_EQ(Saved("fox"), std::pair(5, 5));
+    }
+    Quit();
+    StartOnTheDisk();
+    EXPECT_EQ(Saved("fox"), std::pair(5, 5));
+  }
+}
+
 // Wherever leaving a picture leads, the player hears there, once it is in view, that what they
 // coloured last was lost.
 TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
@@ -287,6 +395,9 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
     std::string leave;
     // A control of the scene that leaving leads to, within reach once nothing covers it.
     const char* in_view;
+    // The player heard of the full disk while colouring, on minimising, so leaving's save is not
+    // its first failure.
+    bool told_before = false;
   };
   const auto open_event_picture = [this] {
     Press("chip:Event");
@@ -299,7 +410,9 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
       {"a map-event picture, for the map", open_event_picture, "BackButtonClick", "Back"},
       {"a map-event picture, by the back key", open_event_picture, "", "chip:Event"},
       {"a 3D picture", [this] { Press("picture:gift_box"); }, "BackButtonClick", "chip:Event"},
-      {"a 3D picture, by the back key", [this] { Press("picture:gift_box"); }, "", "chip:Event"}};
+      {"a 3D picture, by the back key", [this] { Press("picture:gift_box"); }, "", "chip:Event"},
+      {"a 3D picture, told before", [this] { Press("picture:gift_box"); }, "BackButtonClick",
+       "chip:Event", true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Quit();
@@ -311,6 +424,12 @@ TEST_F(FullDiskTest, LeavingAPictureOnAFullDiskIsToldWhereItLeads) {
     ColourCells(game(), 3);
     full_ = true;
     ColourCells(game(), 2);
+    if (row.told_before) {
+      game().SetPaused(true);
+      game().SetPaused(false);
+      EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+      ColourCells(game(), 1);
+    }
     if (row.leave.empty()) {
       game().Back();
     } else {

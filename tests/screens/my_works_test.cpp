@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
 #include "engine/image/codecs.h"
+#include "platform/service.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
 #include "support/painting.h"
@@ -12,6 +13,17 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The disk, counting the reads of each file.
+class CountedReads : public DiskFileSystem {
+ public:
+  Bytes Read(const std::string& path) override {
+    ++reads[path];
+    return DiskFileSystem::Read(path);
+  }
+
+  std::map<std::string, int> reads;
+};
 
 class MyWorksTest : public GameTest {
  protected:
@@ -116,6 +128,26 @@ TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
   AwaitPicture(game());
   EXPECT_EQ(CellsLeft(), left);
   EXPECT_TRUE(ReadText(path) == damaged) << "the damaged file changed";
+}
+
+// Its file is read for the list once in the run, not at each showing.
+TEST_F(MyWorksTest, AWorkThatCannotBeReadIsNotReadAgainAtEachShowing) {
+  Start();
+  Begin("fox", 3);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
+  std::filesystem::resize_file(path, 600);
+  Start(Player::Settled, [] { Provide<FileSystem, CountedReads>(); });
+  const int& reads = dynamic_cast<CountedReads&>(Service<FileSystem>()).reads[path];
+  int after_first = 0;
+  for (int showing = 0; showing < 3; ++showing) {
+    Press("MyWorkButtonClick");
+    EXPECT_TRUE(game().Look().Shows("Not available"));
+    if (showing == 0) after_first = reads;
+    Press("LibraryButtonClick");
+  }
+  EXPECT_GT(after_first, 0);
+  EXPECT_EQ(reads, after_first);
 }
 
 TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {

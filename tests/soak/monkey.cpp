@@ -392,7 +392,7 @@ void Monkey::CheckKept() {
   seen_.insert("a full disk");
 }
 
-// Now and then as a richer or poorer player, far into the event, or with a failing disk.
+// Now and then as a richer or poorer player, far into the event, or with a failing or full disk.
 void Monkey::Restart() {
   // While an ad covers the game, minimising it saves nothing; closing it does.
   if (full_events_ > 0 || owes_check_) {
@@ -408,12 +408,19 @@ void Monkey::Restart() {
   options_.offline = OneIn(8);
   failing_events_ = OneIn(8) ? 1 + Below(kMostFailingEvents) : 0;
   watchdog_.SetDiskSound(failing_events_ == 0);
+  // A disk that is full from the start.
+  if (watchdog_.is_disk_sound() && OneIn(8)) {
+    full_events_ = 1 + Below(kMostFullEvents);
+    watchdog_.SetDiskFull(true);
+  }
   // A window that keeps its pixels from one frame to the next, or one drawn through an image.
   const bool keeps_pixels = OneIn(2);
-  Note(fmt::format("at {}x{}{}{}", options_.size.x, options_.size.y,
+  Note(fmt::format("at {}x{}{}{}{}", options_.size.x, options_.size.y,
                    keeps_pixels ? "" : " through an image",
-                   watchdog_.is_disk_sound() ? "" : " with a failing disk"));
+                   watchdog_.is_disk_sound() ? "" : " with a failing disk",
+                   full_events_ > 0 ? " on a full disk" : ""));
 
+  starting_ = true;
   game_.emplace(options_, [this, keeps_pixels] {
     Renderer::SetWindowKeepsPixels(keeps_pixels);
     if (OneIn(2)) GameData::Gem = OneIn(2) ? Below(30) : Below(3000);
@@ -424,6 +431,7 @@ void Monkey::Restart() {
       Provide<FileSystem, FullDiskFileSystem>([this] { return full_events_ > 0; });
     }
   });
+  starting_ = false;
   game_->DrawEachFrameWith([this] {
     if (drawing_) watchdog_.DrawFrame();
   });

@@ -12,6 +12,12 @@
 namespace lumora {
 namespace {
 
+// A line cut short by a kill is read for what it holds.
+constexpr std::string_view kEndOfTornLine = "\n";
+// A line that a failed append left in part is added again whole, so the part ends in a cell that
+// cannot be read, which makes its line pass over as damaged.
+constexpr std::string_view kEndOfFailedLine = ";0:x;\n";
+
 // The pieces between any of the separators, without the empty ones.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> pieces;
@@ -67,9 +73,9 @@ void History::Init(std::string fileName) {
   FileSystem& files = Service<FileSystem>();
   try {
     if (!files.Exists(file_name_)) return files.Append(file_name_, {});
-    last_line_may_be_torn_ = true;
+    torn_line_end_ = kEndOfTornLine;
     const Bytes content = files.Read(file_name_);
-    last_line_may_be_torn_ = !content.empty() && content.back() != '\n';
+    if (content.empty() || content.back() == '\n') torn_line_end_ = {};
     Steps = ParseHistory(AsText(content));
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
@@ -77,24 +83,31 @@ void History::Init(std::string fileName) {
 }
 
 void History::AddStep(HistoryStep historyStep) {
-  unsaved_lines_ += historyStep.ToString() + '\n';
+  unsaved_lines_.push_back(historyStep.ToString() + '\n');
   Steps.push_back(std::move(historyStep));
 }
 
-void History::Save() {
-  if (waiting_ || file_name_.empty() || unsaved_lines_.empty()) return;
+bool History::Save() {
+  if (waiting_ || file_name_.empty()) return unsaved_lines_.empty();
+  if (unsaved_lines_.empty() && !unsynced_) return true;
   FileSystem& files = Service<FileSystem>();
-  const std::string text = (last_line_may_be_torn_ ? "\n" : "") + unsaved_lines_;
+  size_t added = 0;
   try {
-    // A failed append may have written a part; the next Save tries all the lines again.
-    last_line_may_be_torn_ = true;
-    files.Append(file_name_, AsBytes(text));
-    last_line_may_be_torn_ = false;
-    unsaved_lines_.clear();
+    // A line at a time, so that a failure leaves at most a part of one in the file.
+    for (; added < unsaved_lines_.size(); ++added) {
+      const std::string text = std::string(torn_line_end_) + unsaved_lines_[added];
+      torn_line_end_ = kEndOfFailedLine;
+      unsynced_ = true;
+      files.Append(file_name_, AsBytes(text));
+      torn_line_end_ = {};
+    }
     files.Sync(file_name_);
+    unsynced_ = false;
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
   }
+  unsaved_lines_.erase(unsaved_lines_.begin(), unsaved_lines_.begin() + ptrdiff_t(added));
+  return unsaved_lines_.empty() && !unsynced_;
 }
 
 void History::Shuffle() { SystemExtends::Shuffle(Steps); }

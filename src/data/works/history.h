@@ -50,8 +50,9 @@ class History {
   void Init(std::string fileName);
   // The step reaches the file with the next Save or Close.
   void AddStep(HistoryStep historyStep);
-  // Neither writes while the steps wait.
-  void Save();
+  // Tells whether every step is in the file. A step that could not be added is kept, and added
+  // in its order by the next Save. Neither writes while the steps wait.
+  bool Save();
   void Close() { Save(); }
   // While the save file could not be written, the steps wait in memory for one that holds the
   // cells they colour.
@@ -63,8 +64,10 @@ class History {
 
  private:
   std::string file_name_;
-  std::string unsaved_lines_;
-  bool last_line_may_be_torn_ = false;
+  std::vector<std::string> unsaved_lines_;
+  // What goes before the next line, to end a line that the file may hold only in part.
+  std::string_view torn_line_end_;
+  bool unsynced_ = false;
   bool waiting_ = false;
 };
 

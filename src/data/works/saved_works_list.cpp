@@ -159,9 +159,10 @@ bool SavedWorksList::Write(const std::shared_ptr<ISavedWorkData>& work) {
         Serializer::SaveToFile(work->FullFileName(), dynamic_cast<const SavedWorkData&>(*work));
     work->InitHistory();
     work->History2()->SetWaiting(!written);
-    work->History2()->Save();
+    // A step that the history could not take holds the work up too, to be told and tried again.
+    written = work->History2()->Save() && written;
   }
-  completed_.erase(work->Id);
+  known_.erase(work->Id);
   if (written) {
     held_up_.erase(work->Id);
   } else {
@@ -218,16 +219,20 @@ std::vector<std::string> SavedWorksList::GetSaves() const {
 }
 
 WorkState SavedWorksList::StateOf(const std::string& saveId) {
-  auto known = completed_.find(saveId);
-  if (known == completed_.end()) {
+  auto known = known_.find(saveId);
+  if (known == known_.end()) {
     const auto work = GetWork(saveId);
-    if (!work) {
-      const bool is_there = Service<FileSystem>().Exists(GetPathToSave(saveId));
-      return is_there ? WorkState::Damaged : WorkState::Missing;
+    WorkState state = WorkState::Missing;
+    if (work) {
+      state = work->Completed ? WorkState::Completed : WorkState::InProgress;
+    } else if (Service<FileSystem>().Exists(GetPathToSave(saveId))) {
+      state = WorkState::Damaged;
     }
-    known = completed_.emplace(saveId, work->Completed).first;
+    // A file that is away may come back.
+    if (state == WorkState::Missing) return state;
+    known = known_.emplace(saveId, state).first;
   }
-  return known->second ? WorkState::Completed : WorkState::InProgress;
+  return known->second;
 }
 
 std::optional<std::string> SavedWorksList::ImageIdOf(const std::string& saveId) const {

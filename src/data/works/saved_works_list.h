@@ -81,8 +81,9 @@ class SavedWorksList {
 
   // The ids of all saves, newest first.
   std::vector<std::string> GetSaves() const;
-  // Reads the file until it has been read once, and again after each save: only one copy of the
-  // game writes the folder.
+  // Reads the file until it has been read once, and again after each save, so a damaged work costs
+  // no more than a sound one at each showing of the list: only one copy of the game writes the
+  // folder. A missing file is looked for each time.
   WorkState StateOf(const std::string& saveId);
   // The picture of a save, as the index knows it, also when its file cannot be read. Empty for a
   // file that was found damaged while the index lacked it.
@@ -118,8 +119,8 @@ class SavedWorksList {
   std::vector<PictureSaves> m_dict;
   std::unordered_map<std::string, size_t> position_in_dict_;
 
-  // Of the works whose files were read.
-  std::unordered_map<std::string, bool> completed_;
+  // Of the works whose files were read since they were last written.
+  std::unordered_map<std::string, WorkState> known_;
   // By id, the works whose last save failed, as they are in play.
   std::unordered_map<std::string, std::shared_ptr<ISavedWorkData>> held_up_;
 

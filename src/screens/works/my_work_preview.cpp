@@ -8,11 +8,12 @@
 namespace lumora {
 
 void MyWorkPreview::Init(const std::string& saveId) {
-  m_swd = GameManager::Instance().SavedWorksList().GetWork(saveId);
+  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+  // A work found damaged is not read again at each showing of the list.
+  m_swd = saves.StateOf(saveId) == WorkState::Damaged ? nullptr : saves.GetWork(saveId);
   // Of a work that cannot be read, only the index knows the picture.
   const ImageInfo picture =
-      m_swd ? m_swd->ImageInfo
-            : ImageInfo(GameManager::Instance().SavedWorksList().ImageIdOf(saveId).value_or(""));
+      m_swd ? m_swd->ImageInfo : ImageInfo(saves.ImageIdOf(saveId).value_or(""));
   Rebind("work:" + picture.Id, picture);
   m_completedMark->SetActive(m_swd && m_swd->Completed);
 }
