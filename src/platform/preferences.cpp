@@ -132,24 +132,31 @@ std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key)
   return entry != values_.end() ? std::optional(entry->second) : std::nullopt;
 }
 
-SqlitePreferences::~SqlitePreferences() { WriteUnwritten(); }
+SqlitePreferences::~SqlitePreferences() { WriteHeldUp(); }
 
 void SqlitePreferences::Set(const std::string& key, const Value& value) {
   const bool was_held_up = IsHeldUp();
   if (Get(key) == value && !was_held_up) return;
   values_[key] = value;
   unwritten_.insert(key);
-  if (!WriteUnwritten() && !was_held_up) OnNotStored();
+  if (!WriteUnwritten() && !was_held_up) {
+    Log::Error("Preferences {} were not stored: {}", fmt::join(unwritten_, ", "), failure_);
+    OnNotStored();
+  }
 }
 
-void SqlitePreferences::WriteHeldUp() { WriteUnwritten(); }
+void SqlitePreferences::WriteHeldUp() {
+  if (!WriteUnwritten()) {
+    Log::Error("Preferences {} are still not stored: {}", fmt::join(unwritten_, ", "), failure_);
+  }
+}
 
 bool SqlitePreferences::WriteUnwritten() {
   // What was stored is read before anything is written over it.
-  if (!database_ && OpenOrSetAside() != SQLITE_OK) {
-    Log::Error("Preferences {} were not stored: {} could not be read", fmt::join(unwritten_, ", "),
-               path_);
-    return false;
+  if (!database_) {
+    const int result = OpenOrSetAside();
+    failure_ = fmt::format("{} could not be read: {}", path_, sqlite3_errstr(result));
+    if (result != SQLITE_OK) return false;
   }
   if (unwritten_.empty()) return true;
   const auto written = [&] {
@@ -174,8 +181,7 @@ bool SqlitePreferences::WriteUnwritten() {
     unwritten_.clear();
     return true;
   }
-  Log::Error("Preferences {} were not stored: {}", fmt::join(unwritten_, ", "),
-             sqlite3_errmsg(database_.get()));
+  failure_ = sqlite3_errmsg(database_.get());
   sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }

@@ -69,6 +69,8 @@ class SqlitePreferences : public Preferences {
   std::map<std::string, Value> values_;
   std::set<std::string> unwritten_;
   bool were_lost_ = false;
+  // Why the last write failed.
+  std::string failure_;
 };
 
 }  // namespace lumora
