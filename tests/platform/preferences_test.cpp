@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "soak/full_disk.h"
 #include "support/paths.h"
@@ -194,6 +196,27 @@ TEST(Preferences, AStrangeFileBesideTheDatabaseIsSetAsideAlone) {
       EXPECT_EQ(preferences.Get("magic"), Value(4));
       EXPECT_EQ(preferences.Get("gems"), is_database ? std::nullopt : std::optional(Value(9)));
     }
+  }
+}
+
+// Whatever stands beside the database once the store has looked, every file SQLite opens is checked
+// on its descriptor as it is opened: one that is not the store's alone is not written through.
+TEST(Preferences, EveryFileThatTheDatabaseOpensIsCheckedAsItIsOpened) {
+  const TempDir folder;
+  const std::string path = folder / "p.db";
+  SqlitePreferences(path).Set("gems", 9);
+  WriteText(folder / "outside", "the player's own");
+  for (const char* suffix : {"-wal", "-shm"}) {
+    SCOPED_TRACE(suffix);
+    fs::create_hard_link(folder / "outside", path + suffix);
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    EXPECT_NE(sqlite3_exec(opened, "REPLACE INTO preferences VALUES ('gems', 18)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    EXPECT_TRUE(ReadText(folder / "outside") == "the player's own") << "written through";
+    fs::remove(path + suffix);
   }
 }
 
