@@ -43,7 +43,8 @@ class Preferences {
 // before anything is written: a stored row is never overwritten by a value set while it was unread.
 // A link, a pipe, a folder or a file with other links, in place of the database or of a file
 // beside it, is never opened; that one alone is set aside, as PATH.damaged, PATH.damaged-wal and
-// so on.
+// so on. From the first store made on, SQLite opens only plain files with one link in this
+// process, checked on the descriptor as it is opened.
 class SqlitePreferences : public Preferences {
  public:
   explicit SqlitePreferences(std::string path);

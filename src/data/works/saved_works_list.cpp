@@ -153,10 +153,10 @@ void SavedWorksList::SaveHeldUp() {
   Save();
 }
 
-bool SavedWorksList::WriteHeldUpLists() {
-  return (!m_photoList.held_up || m_photoList.Write(PhotoListPath())) &&
-         (!m_dailyImageList.held_up || m_dailyImageList.Write(DailyListPath())) &&
-         (!m_eventImageList.held_up || m_eventImageList.Write(EventListPath()));
+void SavedWorksList::WriteHeldUpLists() {
+  if (m_photoList.held_up) m_photoList.Write(PhotoListPath());
+  if (m_dailyImageList.held_up) m_dailyImageList.Write(DailyListPath());
+  if (m_eventImageList.held_up) m_eventImageList.Write(EventListPath());
 }
 
 bool SavedWorksList::IsHeldUp() const {

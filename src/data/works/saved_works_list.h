@@ -133,8 +133,7 @@ class SavedWorksList {
   void Stamp(const ISavedWorkData& work);
   template <class Item>
   void AddTo(OwnList<Item>& list, const std::string& path, Item item);
-  // Tells whether each list held up was written.
-  bool WriteHeldUpLists();
+  void WriteHeldUpLists();
 
   // In the order in which the pictures were first saved, which settles ties in GetSaves.
   std::vector<PictureSaves> m_dict;
