@@ -68,6 +68,7 @@ void GameManager::OnCreate() {
   node().KeepAcrossScenes();
   Service<Device>().OnLowMemory.Add(this, &GameManager::OnLowMemoryMessage);
   Service<Device>().OnAppLink.Add(this, &GameManager::OnOpenWithUrl);
+  Service<Preferences>().OnNotStored.Add(this, [this] { TellNotSaved(); });
   StartRoutine(StartUp());
   m_secondsInGame = float(GameData::SecondsInGame);
 }
@@ -77,9 +78,9 @@ void GameManager::OnPause() {
     GameData::SecondsInGame = int(m_secondsInGame);
   }
   Log::Info("pause_GameData.SecondsInGame: {}", GameData::SecondsInGame.Get());
-  // Like every write of a preference, this one also writes again those that a full disk held up.
   GameData::EndSessionTime = WallClock::Local();
-  // With the index, and the works that a full disk held up, which may fit now.
+  // With the index, and the works, lists and stored values that a full disk held up, which may
+  // fit now.
   if (m_savedWorksList) m_savedWorksList->SaveHeldUp();
   DisableEventSystem();
 }
@@ -118,14 +119,20 @@ Routine GameManager::StartUp() {
 
   DataManager::Instance().Init();
   m_savedWorksList.emplace().Init();
-  m_savedWorksList->OnWorkNotSaved.Add(this, [this] {
-    if (!std::exchange(is_telling_, true)) StartRoutine(TellWorkNotSaved());
-  });
+  m_savedWorksList->OnWorkNotSaved.Add(this, [this] { TellNotSaved(); });
   LocalizationManager::Instance().Init(localization);
   GameData::CheckSessionEvents();
 
   co_await FillLoadingBar();
-  StartGame(MainMenuPage::Library, Service<Preferences>().WereLost() ? kProgressNotRead : "");
+  // A store that could not be read is not lost: it is read again before it is written.
+  const char* message = Service<Preferences>().WereLost() ? kProgressNotRead
+                        : m_savedWorksList->IsHeldUp()    ? kWorkNotSaved
+                                                          : "";
+  StartGame(MainMenuPage::Library, message);
+}
+
+void GameManager::TellNotSaved() {
+  if (!std::exchange(is_telling_, true)) StartRoutine(TellWorkNotSaved());
 }
 
 Routine GameManager::FillLoadingBar() {

@@ -77,6 +77,8 @@ class GameManager : public Singleton<GameManager> {
   Routine FillLoadingBar();
   void ShowLoading(float percent);
   Routine OpenMenu(MainMenuPage page, std::string message);
+  // Once for failures that come together, whatever could not be written.
+  void TellNotSaved();
   Routine TellWorkNotSaved();
   void OpenPicture(const ImageInfo& imageInfo, ImageOpenType imageOpenType,
                    std::shared_ptr<ISavedWorkData> savedWorkData, Callback<> badHandler);

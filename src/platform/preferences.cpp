@@ -1,12 +1,18 @@
 #include "platform/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -29,39 +35,96 @@ std::string TextColumn(const Statement& row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
+// Any other failure may pass.
+bool IsDamaged(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB; }
+
+// Why a statement did not compile. A database whose table is not the game's is damaged.
+int NotCompiled(sqlite3* database) {
+  const int result = sqlite3_errcode(database);
+  return result == SQLITE_ERROR || result == SQLITE_OK ? SQLITE_CORRUPT : result;
+}
+
 // The database and the files that SQLite keeps beside it.
 constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
-// A link, which would be written through, or a pipe, which would be waited for; a folder is never
-// taken for a file, nor moved.
-bool IsStrange(const fs::file_status& status) {
-  return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+// Every file that SQLite opens comes here, and is checked on the descriptor it is then used
+// through, whatever its name leads to by then: a link is not followed, a pipe not waited for, and
+// a file with other links, which belongs to someone else as well, not written through. A folder
+// is opened only to sync what it lists.
+int OpenPlainFile(const char* path, int flags, int mode) {
+  const int descriptor = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  const bool is_known = fstat(descriptor, &status) == 0;
+  const bool is_plain = is_known && S_ISREG(status.st_mode) && status.st_nlink == 1;
+  const bool is_folder = is_known && S_ISDIR(status.st_mode) && (flags & O_ACCMODE) == O_RDONLY;
+  if (is_plain || is_folder) return descriptor;
+  close(descriptor);
+  errno = EPERM;
+  return -1;
+}
+
+void OpenOnlyPlainFiles() {
+  [[maybe_unused]] static const bool kInstalled = [] {
+    sqlite3_initialize();
+    sqlite3_vfs* disk = sqlite3_vfs_find("unix");
+    return disk &&
+           disk->xSetSystemCall(disk, "open",
+                                reinterpret_cast<sqlite3_syscall_ptr>(OpenPlainFile)) == SQLITE_OK;
+  }();
+}
+
+// Anything but a plain file of the store's own. What the store opens is checked again as it is
+// opened; this only finds what to set aside.
+bool IsStrange(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && !(S_ISREG(status.st_mode) && status.st_nlink == 1);
+}
+
+// Renaming a link or a pipe moves only the link or the pipe.
+void SetAside(const std::string& path, const char* suffix) {
+  const std::string from = path + suffix;
+  const std::string to = path + ".damaged" + suffix;
+  if (std::rename(from.c_str(), to.c_str()) == 0) {
+    Log::Error("{} was set aside as {}", from, to);
+  } else if (errno != ENOENT) {
+    Log::Error("{} could not be set aside: {}", from, std::strerror(errno));
+  }
 }
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const std::string& path) : database_(nullptr, sqlite3_close) {
+SqlitePreferences::SqlitePreferences(std::string path)
+    : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+  OpenOnlyPlainFiles();
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
   // SQLite takes an empty file for a new database, but the game never leaves one behind.
-  const bool is_empty = fs::is_regular_file(status) && fs::file_size(path, error) == 0;
-  const bool is_strange = std::ranges::any_of(kFileSuffixes, [&](const char* suffix) {
-    return IsStrange(fs::symlink_status(path + suffix, error));
-  });
-  int result = is_empty || is_strange ? SQLITE_NOTADB : Open(path);
-  were_lost_ = result != SQLITE_OK && fs::exists(status);
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
-    Log::Error("The preferences are damaged and were set aside as {}.damaged", path);
-    database_.reset();
-    values_.clear();
-    // Renaming a link or a pipe moves only the link or the pipe.
-    for (const char* suffix : kFileSuffixes) {
-      if (fs::is_directory(fs::symlink_status(path + suffix, error))) continue;
-      std::rename((path + suffix).c_str(), (path + ".damaged" + suffix).c_str());
-    }
-    result = Open(path);
+  const bool is_empty =
+      !IsStrange(path_) && fs::exists(path_, error) && fs::file_size(path_, error) == 0;
+  if (is_empty) SetAsideDamaged();
+  const int result = OpenOrSetAside();
+  if (result != SQLITE_OK) Log::Error("{} could not be read: {}", path_, sqlite3_errstr(result));
+}
+
+void SqlitePreferences::SetAsideDamaged() {
+  Log::Error("The preferences are damaged");
+  were_lost_ = true;
+  for (const char* suffix : kFileSuffixes) SetAside(path_, suffix);
+}
+
+int SqlitePreferences::OpenOrSetAside() {
+  for (const char* suffix : kFileSuffixes) {
+    if (!IsStrange(path_ + suffix)) continue;
+    // The stored values are not there.
+    if (*suffix == '\0') were_lost_ = true;
+    SetAside(path_, suffix);
   }
-  if (result != SQLITE_OK) Log::Error("{}: {}", path, sqlite3_errstr(result));
+  int result = Open();
+  if (IsDamaged(result)) {
+    SetAsideDamaged();
+    result = Open();
+  }
+  return result;
 }
 
 std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key) {
@@ -69,17 +132,33 @@ std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key)
   return entry != values_.end() ? std::optional(entry->second) : std::nullopt;
 }
 
-SqlitePreferences::~SqlitePreferences() { WriteUnwritten(); }
+SqlitePreferences::~SqlitePreferences() { WriteHeldUp(); }
 
 void SqlitePreferences::Set(const std::string& key, const Value& value) {
-  if (Get(key) == value && !unwritten_.contains(key)) return;
+  const bool was_held_up = IsHeldUp();
+  if (Get(key) == value && !was_held_up) return;
   values_[key] = value;
   unwritten_.insert(key);
-  WriteUnwritten();
+  if (!WriteUnwritten() && !was_held_up) {
+    Log::Error("Preferences {} were not stored: {}", fmt::join(unwritten_, ", "), failure_);
+    OnNotStored();
+  }
 }
 
-void SqlitePreferences::WriteUnwritten() {
-  if (unwritten_.empty()) return;
+void SqlitePreferences::WriteHeldUp() {
+  if (!WriteUnwritten()) {
+    Log::Error("Preferences {} are still not stored: {}", fmt::join(unwritten_, ", "), failure_);
+  }
+}
+
+bool SqlitePreferences::WriteUnwritten() {
+  // What was stored is read before anything is written over it.
+  if (!database_) {
+    const int result = OpenOrSetAside();
+    failure_ = fmt::format("{} could not be read: {}", path_, sqlite3_errstr(result));
+    if (result != SQLITE_OK) return false;
+  }
+  if (unwritten_.empty()) return true;
   const auto written = [&] {
     const Statement write = Prepare(database_.get(), "REPLACE INTO preferences VALUES (?, ?)");
     for (const std::string& key : unwritten_) {
@@ -100,40 +179,54 @@ void SqlitePreferences::WriteUnwritten() {
   if (written() &&
       sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
     unwritten_.clear();
-    return;
+    return true;
   }
-  Log::Error("Preferences {} were not stored: {}", fmt::join(unwritten_, ", "),
-             sqlite3_errmsg(database_.get()));
+  failure_ = sqlite3_errmsg(database_.get());
   sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
-int SqlitePreferences::Open(const std::string& path) {
+int SqlitePreferences::Open() {
   sqlite3* database = nullptr;
   // Nothing on the way to the database may be a link.
   int result =
-      sqlite3_open_v2(path.c_str(), &database,
+      sqlite3_open_v2(path_.c_str(), &database,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   database_.reset(database);
-  if (result != SQLITE_OK) return result;
 
-  result = sqlite3_exec(database,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
-                        nullptr, nullptr, nullptr);
-  if (result != SQLITE_OK) return result;
-
-  const Statement check = Prepare(database, "PRAGMA quick_check");
-  if (sqlite3_step(check.get()) != SQLITE_ROW || TextColumn(check, 0) != "ok")
-    return SQLITE_CORRUPT;
-
-  const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
-  if (!rows) return SQLITE_CORRUPT;
-  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    const bool is_int = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-    values_[TextColumn(rows, 0)] =
-        is_int ? Value(sqlite3_column_int(rows.get(), 1)) : Value(TextColumn(rows, 1));
+  // A commit is synced, so that what the game shows as bought or earned outlives a power cut.
+  if (result == SQLITE_OK) {
+    result = sqlite3_exec(database,
+                          "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                          "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
+                          nullptr, nullptr, nullptr);
   }
-  return result == SQLITE_DONE ? SQLITE_OK : result;
+  std::map<std::string, Value> stored;
+  if (result == SQLITE_OK) {
+    const Statement check = Prepare(database, "PRAGMA quick_check");
+    result = check ? sqlite3_step(check.get()) : NotCompiled(database);
+    if (result == SQLITE_ROW) result = TextColumn(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+  }
+  if (result == SQLITE_OK) {
+    const Statement rows = Prepare(database, "SELECT key, value FROM preferences");
+    if (!rows) result = NotCompiled(database);
+    while (rows && (result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      const bool is_int = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+      stored[TextColumn(rows, 0)] =
+          is_int ? Value(sqlite3_column_int(rows.get(), 1)) : Value(TextColumn(rows, 1));
+    }
+    if (result == SQLITE_DONE) result = SQLITE_OK;
+  }
+  if (result != SQLITE_OK) {
+    database_.reset();
+    return result;
+  }
+  // A stored value wins over one set while it could not be read.
+  for (auto& [key, value] : stored) {
+    unwritten_.erase(key);
+    values_[key] = std::move(value);
+  }
+  return SQLITE_OK;
 }
 
 }  // namespace lumora

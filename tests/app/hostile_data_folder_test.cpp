@@ -87,6 +87,25 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
          fs::create_symlink(outside / "file", data_ / "preferences.db-wal");
          fs::create_symlink(outside / "file", data_ / "preferences.db-shm");
        }},
+      {"the preferences and their journals hard-linked to files of the player's own",
+       [&](const TempDir& outside) {
+         SqlitePreferences(outside / "own.db").Set("the player's", "own");
+         fs::create_hard_link(outside / "own.db", data_ / "preferences.db");
+         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+           WriteText(outside / suffix, "the player's own");
+           fs::create_hard_link(outside / suffix, data_ / (std::string("preferences.db") + suffix));
+         }
+       },
+       /*progress_lost=*/true},
+      {"folders in place of the preferences' journals",
+       [&](const TempDir&) {
+         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+           fs::create_directories(data_ / (std::string("preferences.db") + suffix + "/inside"));
+         }
+       }},
+      {"a folder in place of the preferences",
+       [&](const TempDir&) { fs::create_directories(data_ / "preferences.db/inside"); },
+       /*progress_lost=*/true},
       {"a pipe in place of the preferences",
        [&](const TempDir&) { Fifo(data_ / "preferences.db"); },
        /*progress_lost=*/true},

@@ -175,7 +175,8 @@ std::string NameOf(const testing::TestParamInfo<Row>& info) {
   return name + kDamages[int(info.param.damage)] + (info.param.index_lost ? "NoIndex" : "");
 }
 
-// Each file the game keeps, damaged in each way. A folder in a file's place is never touched.
+// Each file the game keeps, damaged in each way. A folder in a file's place is never touched, but
+// for one in place of the preferences, which is only moved aside.
 constexpr Row kRows[] = {
     {"Worked/FOX.dat", Damage::Cut, Fate::Kept, Lost::Fox},
     {"Worked/FOX.dat", Damage::Random, Fate::Kept, Lost::Fox},
@@ -195,7 +196,7 @@ constexpr Row kRows[] = {
     {"preferences.db", Damage::Cut, Fate::SetAside, Lost::Gems},
     {"preferences.db", Damage::Random, Fate::SetAside, Lost::Gems},
     {"preferences.db", Damage::Empty, Fate::SetAside, Lost::Gems},
-    {"preferences.db", Damage::Folder, Fate::Kept, Lost::Gems},
+    {"preferences.db", Damage::Folder, Fate::SetAside, Lost::Gems},
     {"DailyImages/dailyimage.bin", Damage::Cut, Fate::Kept, Lost::None},
     {"DailyImages/dailyimage.bin", Damage::Random, Fate::Kept, Lost::None},
     {"DailyImages/dailyimage.bin", Damage::Empty, Fate::Kept, Lost::None},

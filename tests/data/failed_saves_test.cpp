@@ -1,11 +1,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "app/game_manager.h"
 #include "app/scene_names.h"
 #include "data/preferences/game_data.h"
+#include "data/preferences/pref.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
 #include "platform/preferences.h"
@@ -33,17 +35,20 @@ class NoSavesFolder : public DiskFileSystem {
   }
 };
 
-// A disk so full that a whole file no longer fits, though a line added to one still does.
+// A disk so full that a whole file no longer fits, though a line added to one still does, nor
+// one that ends with `suffix` while the others still do.
 class FullDisk : public DiskFileSystem {
  public:
-  explicit FullDisk(const bool& full) : DiskFileSystem(Service<Folders>()), full_(full) {}
+  explicit FullDisk(const bool& full, std::string suffix = "")
+      : DiskFileSystem(Service<Folders>()), full_(full), suffix_(std::move(suffix)) {}
   void Write(const std::string& path, ByteView content) override {
-    if (full_) throw FileError(path + ": No space left on device");
+    if (full_ && path.ends_with(suffix_)) throw FileError(path + ": No space left on device");
     DiskFileSystem::Write(path, content);
   }
 
  private:
   const bool& full_;
+  std::string suffix_;
 };
 
 // The disk, where a whole file still fits but nothing can be added to one.
@@ -262,7 +267,11 @@ class FullDiskTest : public GameTest {
   }
 
   bool full_ = false;
-  FullDiskForDatabases databases_{[this] { return full_; }};
+  DatabaseFault fault_ = DatabaseFault::None;
+  // Only the disk's files that end with .bin are full.
+  bool lists_only_ = false;
+  FullDiskForDatabases databases_{
+      [this] { return full_ && !lists_only_ ? DatabaseFault::Full : fault_; }};
 };
 
 // Each row fills the disk at its moment: the player hears of it at the first save that fails and
@@ -281,10 +290,7 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
     StartOnTheDisk();
     const int gems = GameData::Gem;
     const auto at = [&, moment = moment](Moment now) {
-      if (now == moment) {
-        full_ = true;
-        GameData::Gem = gems + 9;
-      }
+      if (now == moment) full_ = true;
     };
     // Told at the first save that fails, and at every leaving of colouring that no save holds.
     const auto expect_told = [&, moment = moment](Moment now) {
@@ -322,6 +328,8 @@ TEST_F(FullDiskTest, WhatWasPlayedOnAFullDiskIsKeptOnceThereIsRoom) {
     game().Tap(today);
     EXPECT_TRUE(Told(GameManager::kPictureNotOpened));
     EXPECT_EQ(World::Get().SceneName(), "Home");
+    // After the first failure, which it would tell of itself.
+    GameData::Gem = gems + 9;
 
     // Opened again, the work goes on from where it was left, not from its file.
     Press("LibraryButtonClick");
@@ -384,6 +392,118 @@ TEST_F(FullDiskTest, AWorkHeldUpOutsideItsPictureIsWrittenAtAPauseOrAtClose) {
     StartOnTheDisk();
     EXPECT_EQ(Saved("fox"), std::pair(5, 5));
   }
+}
+
+// Gems claimed on a full disk: the player hears of it at once and at every minimise and leave, and
+// every pause once there is room writes them, also one in the same clock second as the last.
+TEST_F(FullDiskTest, StoredValuesThatAFullDiskHeldUpAreToldAndWrittenAtEveryPause) {
+  StartOnTheDisk();
+  const int gems = GameData::Gem;
+  game().SetPaused(true);
+  game().SetPaused(false);
+  full_ = true;
+  GameData::Gem = gems + 9;
+  full_ = false;
+  game().SetPaused(true);
+  EXPECT_EQ(StoredGems(), gems + 9) << "not written at a pause in the same second";
+  game().SetPaused(false);
+
+  full_ = true;
+  GameData::Gem = gems + 18;
+  EXPECT_TRUE(Told(GameManager::kWorkNotSaved)) << "at the failure";
+  game().SetPaused(true);
+  game().SetPaused(false);
+  EXPECT_TRUE(Told(GameManager::kWorkNotSaved)) << "on minimising";
+  Press("picture:fox");
+  AwaitPicture(game());
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  EXPECT_TRUE(Told(GameManager::kWorkNotSaved)) << "on leaving a picture";
+  full_ = false;
+  game().SetPaused(true);
+  EXPECT_EQ(StoredGems(), gems + 18);
+  game().SetPaused(false);
+  Quit();
+  StartOnTheDisk();
+  EXPECT_EQ(GameData::Gem, gems + 18);
+}
+
+// A store that cannot be read at the start is not taken for lost: the player hears that their
+// progress cannot be saved, and once it can be read, what it holds is in play, and nothing in it
+// was written over by what was never read.
+TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
+  const std::pair<const char*, DatabaseFault> rows[] = {{"a failed read", DatabaseFault::ReadError},
+                                                        {"no inodes", DatabaseFault::NoInodes}};
+  for (const auto& [name, failure] : rows) {
+    SCOPED_TRACE(name);
+    Quit();
+    fault_ = DatabaseFault::None;
+    fs::remove_all(data_.path());
+    StartOnTheDisk();
+    GameData::Gem = 9;
+    const std::string uid = GameData::Uid();
+    const std::string first_launch = PrefsWrapper::Get<std::string>("first_launch");
+    Quit();
+
+    fault_ = failure;
+    StartOnTheDisk();
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+    EXPECT_FALSE(game().Look().Shows(GameManager::kProgressNotRead));
+    game().SetPaused(true);
+    game().SetPaused(false);
+    EXPECT_TRUE(Told(GameManager::kWorkNotSaved)) << "on minimising";
+
+    fault_ = DatabaseFault::None;
+    game().Wait(1);
+    game().SetPaused(true);
+    game().SetPaused(false);
+    EXPECT_EQ(GameData::Gem, 9);
+    game().Wait(0.5f);
+    EXPECT_FALSE(game().Look().Shows(GameManager::kWorkNotSaved));
+    Quit();
+
+    StartOnTheDisk();
+    EXPECT_EQ(GameData::Gem, 9);
+    EXPECT_EQ(GameData::Uid(), uid);
+    EXPECT_EQ(PrefsWrapper::Get<std::string>("first_launch"), first_launch);
+  }
+}
+
+// With room for a daily picture but not for the list of those begun, the player hears of it at
+// once and on leaving, and the list is written once there is room: the work can be started again
+// from its picture.
+TEST_F(FullDiskTest, AListThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
+  Start(Player::Settled, [this] { Provide<FileSystem, FullDisk>(full_, ".bin"); });
+  Press("DailyButtonClick");
+  game().WaitUntil([this] { return !ControlsInView("picture:").empty(); }, 3);
+  const std::string today = ControlsInView("picture:").at(0);
+  const std::string id = today.substr(std::strlen("picture:"));
+  AwaitLoaded(today);
+  const auto listed = [&] {
+    return std::ranges::count(SavedWorksList::ReadDailyImages(), id, &DailyImageInfo::Id) > 0;
+  };
+  const auto told = [this] { return Told(GameManager::kWorkNotSaved); };
+
+  lists_only_ = true;
+  full_ = true;
+  game().Tap(today);
+  AwaitPicture(game());
+  EXPECT_TRUE(told()) << "at the failure";
+  ColourCells(game(), 2);
+  game().Back();
+  AwaitControl("LibraryButtonClick");
+  EXPECT_TRUE(told()) << "on leaving";
+  EXPECT_FALSE(listed());
+  EXPECT_TRUE(std::ranges::count(GameManager::Instance().SavedWorksList().GetDailyImages(), id,
+                                 &DailyImageInfo::Id))
+      << "not in play";
+
+  full_ = false;
+  game().Wait(1);
+  game().SetPaused(true);
+  game().SetPaused(false);
+  EXPECT_TRUE(listed());
+  EXPECT_FALSE(Told(GameManager::kWorkNotSaved));
 }
 
 // Wherever leaving a picture leads, the player hears there, once it is in view, that what they

@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/image/codecs.h"
 #include "engine/image/image.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
 #include "support/engine_test.h"
 
 namespace lumora {
@@ -19,6 +21,7 @@ class SavedWorksTest : public EngineTest {
  protected:
   SavedWorksTest() {
     GamePathsConfig::Init();
+    Provide<Preferences, SqlitePreferences>(data_ / "preferences.db");
     Restart();
   }
 

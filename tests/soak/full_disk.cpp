@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace lumora {
@@ -13,8 +15,12 @@ void ThrowIf(bool full, const std::string& path) {
 
 // --- A database file on the full disk: the real one, behind it in the same memory. ---
 
-std::function<bool()> database_disk_is_full;
+std::function<DatabaseFault()> database_fault;
 sqlite3_vfs* real_vfs = nullptr;
+// The files written since their last sync.
+std::set<sqlite3_file*> unsynced;
+
+DatabaseFault Fault() { return database_fault ? database_fault() : DatabaseFault::None; }
 
 struct File {
   sqlite3_file base;
@@ -23,18 +29,27 @@ struct File {
 
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
-int Close(sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); }
+int Close(sqlite3_file* file) {
+  unsynced.erase(file);
+  return Real(file)->pMethods->xClose(Real(file));
+}
 int Read(sqlite3_file* file, void* out, int count, sqlite3_int64 at) {
+  if (Fault() == DatabaseFault::ReadError) return SQLITE_IOERR_READ;
   return Real(file)->pMethods->xRead(Real(file), out, count, at);
 }
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 at) {
-  if (database_disk_is_full && database_disk_is_full()) return SQLITE_FULL;
+  if (Fault() == DatabaseFault::Full) return SQLITE_FULL;
+  unsynced.insert(file);
   return Real(file)->pMethods->xWrite(Real(file), bytes, count, at);
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   return Real(file)->pMethods->xTruncate(Real(file), size);
 }
-int Sync(sqlite3_file* file, int flags) { return Real(file)->pMethods->xSync(Real(file), flags); }
+int Sync(sqlite3_file* file, int flags) {
+  const int result = Real(file)->pMethods->xSync(Real(file), flags);
+  if (result == SQLITE_OK) unsynced.erase(file);
+  return result;
+}
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
   return Real(file)->pMethods->xFileSize(Real(file), size);
 }
@@ -91,6 +106,10 @@ const sqlite3_io_methods kMethods = {3,
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
   auto* wrapped = reinterpret_cast<File*>(file);
+  wrapped->base.pMethods = nullptr;
+  if (Fault() == DatabaseFault::NoInodes && name && !std::filesystem::exists(name)) {
+    return SQLITE_CANTOPEN;
+  }
   wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
   const int result = real_vfs->xOpen(real_vfs, name, wrapped->real, flags, out_flags);
   wrapped->base.pMethods = wrapped->real->pMethods ? &kMethods : nullptr;
@@ -112,11 +131,16 @@ void FullDiskFileSystem::Append(const std::string& path, ByteView content) {
   ThrowIf(true, path);
 }
 
-FullDiskForDatabases::FullDiskForDatabases(std::function<bool()> is_full) {
+FullDiskForDatabases::FullDiskForDatabases(std::function<bool()> is_full)
+    : FullDiskForDatabases([is_full = std::move(is_full)] {
+        return is_full() ? DatabaseFault::Full : DatabaseFault::None;
+      }) {}
+
+FullDiskForDatabases::FullDiskForDatabases(std::function<DatabaseFault()> fault) {
   if (real_vfs) throw std::logic_error("one full disk at a time");
   sqlite3_initialize();
   real_vfs = sqlite3_vfs_find(nullptr);
-  database_disk_is_full = std::move(is_full);
+  database_fault = std::move(fault);
   full_disk_vfs = *real_vfs;
   full_disk_vfs.zName = "full-disk";
   full_disk_vfs.szOsFile = int(sizeof(File)) + real_vfs->szOsFile;
@@ -129,7 +153,9 @@ FullDiskForDatabases::~FullDiskForDatabases() {
   sqlite3_vfs_unregister(&full_disk_vfs);
   sqlite3_vfs_register(real_vfs, /*makeDflt=*/1);
   real_vfs = nullptr;
-  database_disk_is_full = nullptr;
+  database_fault = nullptr;
 }
+
+bool FullDiskForDatabases::AllSynced() { return unsynced.empty(); }
 
 }  // namespace lumora

@@ -21,12 +21,28 @@ class FullDiskFileSystem : public DiskFileSystem {
   std::function<bool()> is_full_;
 };
 
-// While one lives, every database opened goes to a disk that is full whenever `is_full` says so.
+// How the disk fails a database at the moment.
+enum class DatabaseFault {
+  None,
+  // Nothing is written.
+  Full,
+  // No file can be made, though those there are written.
+  NoInodes,
+  // Nothing is read.
+  ReadError,
+};
+
+// While one lives, every database opened goes to a disk that is full whenever `is_full` says so,
+// or that fails as `fault` says. It keeps count of the files written since they were last synced.
 class FullDiskForDatabases {
  public:
   explicit FullDiskForDatabases(std::function<bool()> is_full);
+  explicit FullDiskForDatabases(std::function<DatabaseFault()> fault);
   FullDiskForDatabases(const FullDiskForDatabases&) = delete;
   ~FullDiskForDatabases();
+
+  // Every byte written has been synced, as a power cut would find it.
+  static bool AllSynced();
 };
 
 }  // namespace lumora

@@ -420,7 +420,6 @@ void Monkey::Restart() {
                    watchdog_.is_disk_sound() ? "" : " with a failing disk",
                    full_events_ > 0 ? " on a full disk" : ""));
 
-  starting_ = true;
   game_.emplace(options_, [this, keeps_pixels] {
     Renderer::SetWindowKeepsPixels(keeps_pixels);
     if (OneIn(2)) GameData::Gem = OneIn(2) ? Below(30) : Below(3000);
@@ -431,7 +430,6 @@ void Monkey::Restart() {
       Provide<FileSystem, FullDiskFileSystem>([this] { return full_events_ > 0; });
     }
   });
-  starting_ = false;
   game_->DrawEachFrameWith([this] {
     if (drawing_) watchdog_.DrawFrame();
   });

@@ -87,10 +87,7 @@ class Monkey {
   // The disk has room again, and the game is to be minimised when nothing covers it, which is
   // when minimising it saves.
   bool owes_check_ = false;
-  // The store that a start opens on a full disk is not yet opened again once there is room, so
-  // a spell from the start fills the disk for databases only once the game has started.
-  bool starting_ = false;
-  FullDiskForDatabases full_databases_{[this] { return full_events_ > 0 && !starting_; }};
+  FullDiskForDatabases full_databases_{[this] { return full_events_ > 0; }};
   std::set<std::string> seen_;
   // By screen and kind of control.
   std::map<std::string, int> taps_;

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/image/codecs.h"
 #include "platform/file_system.h"
+#include "platform/preferences.h"
 #include "platform/service.h"
 
 namespace lumora {
@@ -28,18 +29,6 @@ std::string EventListPath() { return Paths::Get().EventImagesPath + Paths::Event
 template <class Item>
 std::vector<Item> LoadList(const std::string& path) {
   return Serializer::LoadFromFile<std::vector<Item>>(path).value_or(std::vector<Item>());
-}
-
-template <class Item>
-std::vector<Item>& Loaded(std::optional<std::vector<Item>>& list, const std::string& path) {
-  if (!list) list = LoadList<Item>(path);
-  return *list;
-}
-
-template <class Item>
-void AddToList(std::optional<std::vector<Item>>& list, const std::string& path, Item item) {
-  Loaded(list, path).push_back(std::move(item));
-  Serializer::SaveToFile(path, *list);
 }
 
 // The picture record of the item with that id.
@@ -62,6 +51,24 @@ std::string UnusedSaveId() {
 }
 
 }  // namespace
+
+template <class Item>
+std::vector<Item>& OwnList<Item>::Loaded(const std::string& path) {
+  if (!items) items = LoadList<Item>(path);
+  return *items;
+}
+
+template <class Item>
+const std::vector<Item>& OwnList<Item>::Reread(const std::string& path) {
+  if (!held_up) items = LoadList<Item>(path);
+  return *items;
+}
+
+template <class Item>
+bool OwnList<Item>::Write(const std::string& path) {
+  held_up = !Serializer::SaveToFile(path, Loaded(path));
+  return !held_up;
+}
 
 void SavedWorksList::Init() {
   for (const PictureSaves& picture : LoadList<PictureSaves>(IndexPath())) {
@@ -122,7 +129,7 @@ std::shared_ptr<SavedWorkData3D> SavedWorksList::Save3D(
 }
 
 void SavedWorksList::Store(const std::shared_ptr<ISavedWorkData>& work) {
-  const bool was_failing = !held_up_.empty();
+  const bool was_failing = IsHeldUp();
   const bool written = Write(work);
   Stamp(*work);
   // Where this one found room, the others may too.
@@ -131,20 +138,34 @@ void SavedWorksList::Store(const std::shared_ptr<ISavedWorkData>& work) {
   } else {
     Save();
   }
-  if (!was_failing && !held_up_.empty()) OnWorkNotSaved();
+  if (!was_failing && IsHeldUp()) OnWorkNotSaved();
 }
 
 void SavedWorksList::SaveHeldUp() {
+  Service<Preferences>().WriteHeldUp();
   // A copy, since each write that lands leaves the list.
   const auto held_up = held_up_;
   for (const auto& [id, work] : held_up) {
     if (!Write(work)) break;
   }
+  // A work of a list's picture can be opened again only through the list.
+  WriteHeldUpLists();
   Save();
 }
 
+void SavedWorksList::WriteHeldUpLists() {
+  if (m_photoList.held_up) m_photoList.Write(PhotoListPath());
+  if (m_dailyImageList.held_up) m_dailyImageList.Write(DailyListPath());
+  if (m_eventImageList.held_up) m_eventImageList.Write(EventListPath());
+}
+
+bool SavedWorksList::IsHeldUp() const {
+  return !held_up_.empty() || m_photoList.held_up || m_dailyImageList.held_up ||
+         m_eventImageList.held_up || Service<Preferences>().IsHeldUp();
+}
+
 void SavedWorksList::TellIfNotSaved() {
-  if (!held_up_.empty()) OnWorkNotSaved();
+  if (IsHeldUp()) OnWorkNotSaved();
 }
 
 bool SavedWorksList::Write(const std::shared_ptr<ISavedWorkData>& work) {
@@ -255,11 +276,11 @@ std::optional<std::string> SavedWorksList::LastSaveOfImageId(const std::string& 
 }
 
 const std::vector<PhotoInfo>& SavedWorksList::GetPhotos() {
-  return m_photoList.emplace(LoadList<PhotoInfo>(PhotoListPath()));
+  return m_photoList.Reread(PhotoListPath());
 }
 
 const std::vector<DailyImageInfo>& SavedWorksList::GetDailyImages() {
-  return m_dailyImageList.emplace(ReadDailyImages());
+  return m_dailyImageList.Reread(DailyListPath());
 }
 
 std::vector<DailyImageInfo> SavedWorksList::ReadDailyImages() {
@@ -267,25 +288,37 @@ std::vector<DailyImageInfo> SavedWorksList::ReadDailyImages() {
 }
 
 const std::vector<ImageInfo>& SavedWorksList::GetEventImages() {
-  return m_eventImageList.emplace(LoadList<ImageInfo>(EventListPath()));
+  return m_eventImageList.Reread(EventListPath());
 }
 
 std::optional<ImageInfo> SavedWorksList::ListedPicture(const std::string& imageId) {
-  if (auto daily = FindIn(Loaded(m_dailyImageList, DailyListPath()), imageId)) return daily;
-  if (auto photo = FindIn(Loaded(m_photoList, PhotoListPath()), imageId)) return photo;
-  return FindIn(Loaded(m_eventImageList, EventListPath()), imageId);
+  if (auto daily = FindIn(m_dailyImageList.Loaded(DailyListPath()), imageId)) return daily;
+  if (auto photo = FindIn(m_photoList.Loaded(PhotoListPath()), imageId)) return photo;
+  return FindIn(m_eventImageList.Loaded(EventListPath()), imageId);
+}
+
+template <class Item>
+void SavedWorksList::AddTo(OwnList<Item>& list, const std::string& path, Item item) {
+  const bool was_failing = IsHeldUp();
+  list.Loaded(path).push_back(std::move(item));
+  if (!list.Write(path)) {
+    if (!was_failing) OnWorkNotSaved();
+  } else if (was_failing) {
+    // Where this one found room, what waits may too.
+    SaveHeldUp();
+  }
 }
 
 void SavedWorksList::AddPhoto(PhotoInfo photoInfo) {
-  AddToList(m_photoList, PhotoListPath(), std::move(photoInfo));
+  AddTo(m_photoList, PhotoListPath(), std::move(photoInfo));
 }
 
 void SavedWorksList::AddDailyImage(DailyImageInfo dailyImageInfo) {
-  AddToList(m_dailyImageList, DailyListPath(), std::move(dailyImageInfo));
+  AddTo(m_dailyImageList, DailyListPath(), std::move(dailyImageInfo));
 }
 
 void SavedWorksList::AddEventImage(ImageInfo imageInfo) {
-  AddToList(m_eventImageList, EventListPath(), std::move(imageInfo));
+  AddTo(m_eventImageList, EventListPath(), std::move(imageInfo));
 }
 
 }  // namespace lumora

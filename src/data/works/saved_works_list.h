@@ -42,24 +42,42 @@ enum class WorkState {
   Completed,
 };
 
+// One of the lists of the pictures the player owns, as it is in play. While its last write has
+// failed it is held up: it is not read again, and it is written again until it lands.
+template <class Item>
+struct OwnList {
+  // Reads the file once.
+  std::vector<Item>& Loaded(const std::string& path);
+  // Reads the file again, unless the list is held up.
+  const std::vector<Item>& Reread(const std::string& path);
+  // Tells whether the file was written.
+  bool Write(const std::string& path);
+
+  std::optional<std::vector<Item>> items;
+  bool held_up = false;
+};
+
 // The one entry to the player's saved works and to the lists of the pictures they own. A write that
-// fails is logged, and the change stays in memory; a work's is written again until it lands.
+// fails is logged, and the change stays in memory and is written again until it lands.
 class SavedWorksList {
  public:
   static constexpr char Ext[] = ".dat";
 
-  // A work's file could not be written, for the first time since all were, or TellIfNotSaved
-  // found one still held up. Its earlier file stands, and the work is written again at the next
-  // save of any work and at SaveHeldUp, until it lands.
+  // A work's file or a list could not be written, for the first time since all were, or
+  // TellIfNotSaved found one still held up. Its earlier file stands, and the work or the list is
+  // written again at the next save of any work and at SaveHeldUp, until it lands. The stored
+  // values that Preferences holds up are told and written again alike.
   Event<> OnWorkNotSaved;
 
   // Loads the index and adds the save files that it lacks. Needs GamePathsConfig::Init.
   void Init();
   // Writes the index.
   void Save() const;
-  // Writes again each work whose last save failed, and the index. For when the game is minimised
-  // or closed.
+  // Writes again each work and list whose last save failed, the stored values that wait, and the
+  // index. For when the game is minimised or closed.
   void SaveHeldUp();
+  // Something the player did could not be written yet: a work, a list or a stored value.
+  bool IsHeldUp() const;
   // For the moments that leave colouring behind: the picture is left or the game was minimised.
   void TellIfNotSaved();
 
@@ -114,6 +132,9 @@ class SavedWorksList {
   // Tells whether the work's file was written.
   bool Write(const std::shared_ptr<ISavedWorkData>& work);
   void Stamp(const ISavedWorkData& work);
+  template <class Item>
+  void AddTo(OwnList<Item>& list, const std::string& path, Item item);
+  void WriteHeldUpLists();
 
   // In the order in which the pictures were first saved, which settles ties in GetSaves.
   std::vector<PictureSaves> m_dict;
@@ -124,9 +145,9 @@ class SavedWorksList {
   // By id, the works whose last save failed, as they are in play.
   std::unordered_map<std::string, std::shared_ptr<ISavedWorkData>> held_up_;
 
-  std::optional<std::vector<PhotoInfo>> m_photoList;
-  std::optional<std::vector<DailyImageInfo>> m_dailyImageList;
-  std::optional<std::vector<ImageInfo>> m_eventImageList;
+  OwnList<PhotoInfo> m_photoList;
+  OwnList<DailyImageInfo> m_dailyImageList;
+  OwnList<ImageInfo> m_eventImageList;
 };
 
 }  // namespace lumora
