@@ -157,6 +157,7 @@ bool SqlitePreferences::WriteUnwritten() {
     const int result = OpenOrSetAside();
     failure_ = fmt::format("{} could not be read: {}", path_, sqlite3_errstr(result));
     if (result != SQLITE_OK) return false;
+    OnReadAgain();
   }
   if (unwritten_.empty()) return true;
   const auto written = [&] {

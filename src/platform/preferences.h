@@ -31,6 +31,9 @@ class Preferences {
 
   // A value could not be written, for the first time since all were.
   Event<> OnNotStored;
+  // A store that could not be read at the start has been read at last: what it holds is in play
+  // now, in place of the values that stood in for it.
+  Event<> OnReadAgain;
 };
 
 // A value that was set survives a kill of the process and a power cut. A failed write is logged,

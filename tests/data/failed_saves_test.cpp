@@ -460,6 +460,7 @@ TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
     EXPECT_EQ(GameData::Gem, 9);
     game().Wait(0.5f);
     EXPECT_FALSE(game().Look().Shows(GameManager::kWorkNotSaved));
+    EXPECT_TRUE(game().Look().Shows("9")) << "the balance in sight is not the one read";
     Quit();
 
     StartOnTheDisk();

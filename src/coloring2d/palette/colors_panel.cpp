@@ -7,6 +7,7 @@
 #include "app/sound/vibration_manager.h"
 #include "coloring2d/session/workbook_model.h"
 #include "coloring2d/view/paint_particle.h"
+#include "data/preferences/game_data.h"
 #include "engine/ui/input.h"
 #include "rewards/boosters/booster_buttons.h"
 #include "rewards/gifts/gift_track.h"
@@ -63,7 +64,10 @@ std::optional<int> ColorsPanel::CellsLeft() const {
   return source_->CellsToColor() - source_->CellsColored();
 }
 
-void ColorsPanel::OnCreate() { isWorking3D = World::Get().SceneName() == k3DScene; }
+void ColorsPanel::OnCreate() {
+  isWorking3D = World::Get().SceneName() == k3DScene;
+  GameData::OnReadAtLast().Add(this, [this] { UpdateGem(); });
+}
 
 void ColorsPanel::ShowButtonsInView() {
   if (colors_.empty()) return;

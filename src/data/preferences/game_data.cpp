@@ -6,6 +6,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "platform/preferences.h"
+#include "platform/service.h"
 
 namespace lumora::GameData {
 namespace {
@@ -66,5 +68,7 @@ void CheckSessionEvents() {
   }
   if (LastDayTracked.Get() < today) LastDayTracked = today;
 }
+
+Event<>& OnReadAtLast() { return Service<Preferences>().OnReadAgain; }
 
 }  // namespace lumora::GameData

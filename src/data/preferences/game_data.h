@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/preferences/pref.h"
+#include "engine/core/event.h"
 
 // The player's settings, balances and counters:  GameData::Gem += 9;
 namespace lumora::GameData {
@@ -57,6 +58,8 @@ void Unlock(const std::string& image_id);
 
 // Counts this start and writes the first-start value of every key that is absent.
 void Init();
+// When the stored values, unread at the start, have taken the place of those shown so far.
+Event<>& OnReadAtLast();
 void CheckSessionEvents();
 
 }  // namespace lumora::GameData

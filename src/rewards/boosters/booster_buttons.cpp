@@ -15,6 +15,10 @@ NumberColoring& Picture() { return NewWorkbookManager::Instance()->NumberColorin
 
 }  // namespace
 
+void BoosterButton::OnCreate() {
+  GameData::OnReadAtLast().Add(this, [this] { UpdateUI(); });
+}
+
 void BoosterButton::UpdateUI() {
   const int count = Boosters::Count(type_);
   m_FillsCountField->text = std::to_string(count);

@@ -20,6 +20,7 @@ class BoosterButton : public Component {
   Ref<Node> GO_AddByAds;
 
  protected:
+  void OnCreate() override;
   void OnStart() override { UpdateUI(); }
   // True when there is a charge to use; otherwise it asks for the video that refills.
   bool HasChargeOrRefill();

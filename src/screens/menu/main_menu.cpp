@@ -93,6 +93,7 @@ void MainMenu::OnCreate() {
     if (tab.page) tab.page->OnStartOpen.Add(this, [this, page = tab.page] { OnTabOpening(*page); });
   }
   LastPageDaily() = DailySource::None;
+  GameData::OnReadAtLast().Add(this, [this] { UpdateGem(); });
 }
 
 std::array<MainMenu::Tab, 4> MainMenu::Tabs() const {
