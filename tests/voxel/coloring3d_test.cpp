@@ -246,7 +246,10 @@ TEST_F(Coloring3DTest, AnAdBreakHidesTheModelForAMomentAndSpoilsNoSnapshot) {
 }
 
 TEST_F(Coloring3DTest, APremiumModelWaitsOnceAndTheRatePromptLiesOverIt) {
-  Start(Player::Settled, [] { GameData::CountPlayPicture = 2; });
+  Start(Player::Settled, [] {
+    GameData::CountPlayPicture = 2;
+    GameData::RateApp = false;
+  });
   game().Tap("picture:little_car");
   Press("WatchAdsToUnLock");
   WatchRewardedAd();
