@@ -108,43 +108,19 @@ TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
               ThrowsMessage<StartupError>(HasSubstr("--help")));
 }
 
+// What the parser refuses is its own test's; here only that either way in stops the start.
 TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
   const auto start = [&] { Game(options_, Window::Kind::Offscreen); };
-  const TempDir settings;
-  for (const char* server : {"https://pictures.example/",
-                             "host#",
-                             "x@127.0.0.1:1",
-                             "127.0.0.1:1?x",
-                             "127.0.0.1:1@elsewhere",
-                             "pictures.example:0",
-                             "pictures.example:65536",
-                             "host:",
-                             ":443",
-                             "host:44x",
-                             "host:+44",
-                             "-host",
-                             "a..b",
-                             "127.1",
-                             "256.0.0.1",
-                             "::1",
-                             "[::1",
-                             "[::1]x",
-                             "[fe80::1%eth0]",
-                             "[host]",
-                             "bücher.example",
-                             "a b",
-                             "host\n"}) {
-    SCOPED_TRACE(server);
-    options_.settings_file.clear();
-    options_.server = server;
-    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
+  constexpr char kServer[] = "https://pictures.example/";
+  options_.server = kServer;
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
 
-    options_.server.clear();
-    options_.settings_file = settings / "settings.json";
-    WriteText(options_.settings_file, nlohmann::json({{"server", server}}).dump());
-    EXPECT_THAT(start, ThrowsMessage<StartupError>(
-                           AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
-  }
+  const TempDir settings;
+  options_.server.clear();
+  options_.settings_file = settings / "settings.json";
+  WriteText(options_.settings_file, nlohmann::json({{"server", kServer}}).dump());
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(
+                         AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
 }
 
 // The desktop names the Pictures folder in a file that may lie behind a link, and a pipe in its
