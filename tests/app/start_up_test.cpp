@@ -164,5 +164,19 @@ TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {
   }
 }
 
+TEST_F(StartUpTest, TheDriverTellsAScriptTheMusicAndEverySoundSoFar) {
+  Start();
+  const auto heard = [&] {
+    const auto reply = nlohmann::json::parse(RunCommand(game(), "look"));
+    return std::pair(reply.at("music").get<std::string>(),
+                     reply.at("sounds").get<std::vector<std::string>>());
+  };
+  const auto [music, sounds] = heard();
+  EXPECT_EQ(music, "BG_MUSIC");
+  Press("QuestionButtonClick");
+  EXPECT_THAT(heard().second, testing::SizeIs(sounds.size() + 1));
+  EXPECT_EQ(heard().second.back(), "UI_TAP");
+}
+
 }  // namespace
 }  // namespace lumora
