@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "engine/image/codecs.h"
 #include "ratio.h"
 
 namespace lumora {
@@ -8,9 +9,12 @@ namespace {
 // has been shown before in this run.
 double ShowWorksMs(int works) {
   BenchGame game;
+  // A progress picture that can be read, as a player's works have: one that cannot is a damaged
+  // work, whose file is read at every showing.
+  const Bytes progress = EncodePng(Image(40, 40, {0, 0, 0, 0}));
   for (int i = 0; i < works; ++i) {
     GameManager::Instance().SavedWorksList().Save(ImageInfo("picture " + std::to_string(i)),
-                                                  Bytes(2000), nullptr, /*completed=*/false);
+                                                  progress, nullptr, /*completed=*/false);
   }
   std::vector<double> times;
   for (int run = 0; run < 15; ++run) {
