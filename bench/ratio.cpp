@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -15,8 +16,12 @@
 namespace lumora {
 namespace {
 
+// A ratio above its target is MISSED, a fault to mend. With `guard` the run fails only for one
+// above twice its target, FAILED: beyond the noise of a machine shared with other work.
 class RatioTable : public benchmark::BenchmarkReporter {
  public:
+  explicit RatioTable(bool guard) : guard_(guard) {}
+
   bool ReportContext(const Context&) override {
     fmt::print("{:>9} {:>8}\n", "measured", "at most");
     return true;
@@ -25,14 +30,21 @@ class RatioTable : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const double ratio = run.counters.at("ratio"), at_most = run.counters.at("at_most");
-      missed |= !(ratio <= at_most);
-      fmt::print("{:9.2f} {:8.2f}  {:6} {}\n", ratio, at_most, ratio <= at_most ? "" : "MISSED",
+      const bool missed = !(ratio <= at_most), beyond = guard_ && !(ratio <= 2 * at_most);
+      failed |= guard_ ? beyond : missed;
+      fmt::print("{:9.2f} {:8.2f}  {:6} {}\n", ratio, at_most,
+                 beyond   ? "FAILED"
+                 : missed ? "MISSED"
+                          : "",
                  run.run_name.function_name);
       std::fflush(stdout);
     }
   }
 
-  bool missed = false;
+  bool failed = false;
+
+ private:
+  const bool guard_;
 };
 
 Options InFolder(Options options, const std::string& folder) {
@@ -142,8 +154,11 @@ bool AddRatios(double at_most, const std::vector<Reached>& screens, double (*mea
 }  // namespace lumora
 
 int main(int argc, char** argv) {
+  const auto end = std::remove(argv + 1, argv + argc, std::string_view("--guard"));
+  const bool guard = end != argv + argc;
+  argc = int(end - argv);
   benchmark::Initialize(&argc, argv);
-  lumora::RatioTable table;
+  lumora::RatioTable table(guard);
   benchmark::RunSpecifiedBenchmarks(&table);
-  return table.missed || lumora::FailureCount() > 0 ? 1 : 0;
+  return table.failed || lumora::FailureCount() > 0 ? 1 : 0;
 }

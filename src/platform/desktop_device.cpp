@@ -117,23 +117,24 @@ UrlOpeningPtr DesktopDevice::StartOpener(const std::string& url) {
   // In a session of their own they outlive the terminal that the game was started in, and its
   // Ctrl-C.
   posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  int failure = 0;
+  posix_spawnattr_t own_session;
+  int failure = posix_spawn_file_actions_init(&quiet);
+  const bool has_actions = failure == 0;
+  if (!failure) failure = posix_spawnattr_init(&own_session);
+  const bool has_attributes = has_actions && failure == 0;
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (!failure)
       failure = posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_RDWR, 0);
   }
   if (!failure) failure = posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
-  posix_spawnattr_t own_session;
-  posix_spawnattr_init(&own_session);
   if (!failure) failure = posix_spawnattr_setflags(&own_session, POSIX_SPAWN_SETSID);
   std::string program = kOpener, address = url;
   char* arguments[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
   if (!failure)
     failure = posix_spawnp(&pid, program.c_str(), &quiet, &own_session, arguments, environ);
-  posix_spawnattr_destroy(&own_session);
-  posix_spawn_file_actions_destroy(&quiet);
+  if (has_attributes) posix_spawnattr_destroy(&own_session);
+  if (has_actions) posix_spawn_file_actions_destroy(&quiet);
   if (failure != 0) {
     Log::Error("Cannot open {}: {} cannot start: {}", url, program, std::strerror(failure));
     return CannotOpen();

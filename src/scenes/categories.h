@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "data/records/list_configs.h"
@@ -23,7 +24,16 @@ inline constexpr std::pair<CateAsset, const char*> kChips[] = {
     {CateAsset::ForChild, "For kids"},
     {CateAsset::VantrelGames, "Games"},
 };
-static_assert(std::size(kChips) == std::size(kCateAssetNames) - 1, "a category without its chip");
+constexpr bool EachCategoryHasOneChip() {
+  for (size_t category = 1; category < std::size(kCateAssetNames); ++category) {
+    if (std::ranges::count(kChips, CateAsset(category),
+                           &std::pair<CateAsset, const char*>::first) != 1) {
+      return false;
+    }
+  }
+  return std::size(kChips) == std::size(kCateAssetNames) - 1;
+}
+static_assert(EachCategoryHasOneChip(), "each category but None needs one chip");
 
 // The picture server's id of a category is its number.
 inline ListCategoriesConfig Categories() {

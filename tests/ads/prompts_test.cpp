@@ -153,6 +153,61 @@ TEST_F(PromptsTest, RatingIsAskedForOnTheSecondPictureAndOnceInALongLaterSession
   EXPECT_FALSE(asks(3, 2, false));
 }
 
+TEST_F(PromptsTest,
+       TheGameScreensAskForRatingOnceWhenTwoPicturesHaveBeenPlayedAndNeverAfterARating) {
+  struct Case {
+    bool rated;
+    // Whether the player gives five stars when asked, or sends the prompt away.
+    bool rates;
+    // The pictures opened in turn; "-" starts the game again.
+    std::vector<std::string> pictures;
+    // The one whose opening asks, if any.
+    int asks_at;
+  };
+  const Case cases[] = {
+      {false, true, {"strawberry", "fox", "rubber_duck", "-", "rubber_duck", "red_heart"}, 1},
+      {false,
+       false,
+       {"rubber_duck", "rubber_duck", "strawberry", "fox", "rubber_duck", "-", "rubber_duck"},
+       3},
+      {true, true, {"strawberry", "fox", "rubber_duck"}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.pictures));
+    const TempDir folder;
+    options_.data_dir = folder.path();
+    Start(Player::Settled, [&] {
+      GameData::CountPlayPicture = 0;
+      GameData::RateApp = c.rated;
+    });
+    int store_pages = 0;
+    for (int i = 0; i < int(c.pictures.size()); ++i) {
+      if (c.pictures[i] == "-") {
+        store_pages += int(game().device().opened_urls.size());
+        // A later session: the stored values alone carry on.
+        Start(Player::New, [] {
+          Service<BuildSettings>().no_fill.insert({AdFormat::Interstitial, AdFormat::AppOpen});
+        });
+        continue;
+      }
+      Press("picture:" + c.pictures[i]);
+      AwaitPopup("gameScreen");
+      game().Wait(1);
+      EXPECT_EQ(Shows("ratePopup"), i == c.asks_at) << c.pictures[i] << " at " << i;
+      if (Shows("ratePopup") && c.rates) {
+        Press("Star_5");
+        Press("Rate");
+      }
+      while (game().Look().popups.size() > 1) game().Back(), game().Wait(0.5f);
+      Press("BackButtonClick");
+      AwaitControl("LibraryButtonClick");
+    }
+    store_pages += int(game().device().opened_urls.size());
+    EXPECT_EQ(store_pages, c.rates && c.asks_at >= 0 ? 1 : 0);
+    Quit();
+  }
+}
+
 TEST_F(PromptsTest, TheAdsBreakWarnsFirstAndGoesWithOrWithoutItsAd) {
   StartWithAllAds();
   Time::SetScale(0);

@@ -117,43 +117,19 @@ TEST_F(StartUpTest, WhatStopsAStartSaysWhatToDo) {
               ThrowsMessage<StartupError>(HasSubstr("--help")));
 }
 
+// What the parser refuses is its own test's; here only that either way in stops the start.
 TEST_F(StartUpTest, OnlyAHostAndPortAreTakenForTheServer) {
   const auto start = [&] { Game(options_, Window::Kind::Offscreen); };
-  const TempDir settings;
-  for (const char* server : {"https://pictures.example/",
-                             "host#",
-                             "x@127.0.0.1:1",
-                             "127.0.0.1:1?x",
-                             "127.0.0.1:1@elsewhere",
-                             "pictures.example:0",
-                             "pictures.example:65536",
-                             "host:",
-                             ":443",
-                             "host:44x",
-                             "host:+44",
-                             "-host",
-                             "a..b",
-                             "127.1",
-                             "256.0.0.1",
-                             "::1",
-                             "[::1",
-                             "[::1]x",
-                             "[fe80::1%eth0]",
-                             "[host]",
-                             "bücher.example",
-                             "a b",
-                             "host\n"}) {
-    SCOPED_TRACE(server);
-    options_.settings_file.clear();
-    options_.server = server;
-    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
+  constexpr char kServer[] = "https://pictures.example/";
+  options_.server = kServer;
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("HOST[:PORT]")));
 
-    options_.server.clear();
-    options_.settings_file = settings / "settings.json";
-    WriteText(options_.settings_file, nlohmann::json({{"server", server}}).dump());
-    EXPECT_THAT(start, ThrowsMessage<StartupError>(
-                           AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
-  }
+  const TempDir settings;
+  options_.server.clear();
+  options_.settings_file = settings / "settings.json";
+  WriteText(options_.settings_file, nlohmann::json({{"server", kServer}}).dump());
+  EXPECT_THAT(start, ThrowsMessage<StartupError>(
+                         AllOf(HasSubstr("mend the settings file"), HasSubstr("HOST[:PORT]"))));
 
   WriteText(options_.settings_file, R"({"server": "127.0.0.1\u0000.example"})");
   EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("holds a control character")));
@@ -202,6 +178,20 @@ TEST_F(StartUpTest, TheDriverAnswersEveryLineAndSaysWhyATapFails) {
     EXPECT_THAT(RunCommand(game(), command),
                 testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr(error)));
   }
+}
+
+TEST_F(StartUpTest, TheDriverTellsAScriptTheMusicAndEverySoundSoFar) {
+  Start();
+  const auto heard = [&] {
+    const auto reply = nlohmann::json::parse(RunCommand(game(), "look"));
+    return std::pair(reply.at("music").get<std::string>(),
+                     reply.at("sounds").get<std::vector<std::string>>());
+  };
+  const auto [music, sounds] = heard();
+  EXPECT_EQ(music, "BG_MUSIC");
+  Press("QuestionButtonClick");
+  EXPECT_THAT(heard().second, testing::SizeIs(sounds.size() + 1));
+  EXPECT_EQ(heard().second.back(), "UI_TAP");
 }
 
 }  // namespace

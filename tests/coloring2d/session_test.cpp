@@ -137,7 +137,10 @@ TEST_F(SessionTest, APictureWithNothingToColourOpensAndIsLeftUnsaved) {
 }
 
 TEST_F(SessionTest, TheFirstPictureBringsTheTutorialAndTheSecondTheRatePrompt) {
-  Start(Player::Settled, [] { GameData::CountPlayPicture = 0; });
+  Start(Player::Settled, [] {
+    GameData::CountPlayPicture = 0;
+    GameData::RateApp = false;
+  });
   Open(Sketch({"r"}));
   EXPECT_TRUE(game().Look().HasControl("Continue_1"));
   game().Back();

@@ -276,9 +276,13 @@ TEST_F(ServedContentTest, NoFaultOfTheServerSpoilsTheCache) {
       {"cut-off picture", {png.substr(0, png.size() / 2)}},
       {"too many cells", {Png(257, 256)}},
   };
-  for (const auto& [name, reply] : cases) {
-    EXPECT_EQ(SizeOf(Served("c", reply)), "failed") << name;
-    EXPECT_THAT(Downloads(), IsEmpty()) << name;
+  // Each with a cache of its own, so that one fault spoils no other row.
+  for (int row = 0; const auto& [name, reply] : cases) {
+    SCOPED_TRACE(name);
+    Launch();
+    EXPECT_EQ(SizeOf(Served("c" + std::to_string(row++), reply)), "failed");
+    EXPECT_THAT(Downloads(), IsEmpty());
+    fs::remove_all(data_ / "Downloaded");
   }
 
   ProvideNetwork(/*offline=*/false);

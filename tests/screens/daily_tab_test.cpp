@@ -268,6 +268,57 @@ TEST_F(DailyTabTest, ABusyServerIsAskedAgainAtGrowingWaitsAndItsPicturesOpen) {
   AwaitPicture(game());
 }
 
+TEST_F(DailyTabTest, ABusyServerIsNoOutageAndItsListIsAskedForAgainAtGrowingWaits) {
+  const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
+  struct Case {
+    TlsServer::Reply busy;
+    // Whether the tab has had the list before the server became busy.
+    bool had_list;
+    // Asked for in 20 s: at 0, 2, 6 and 14 s, or as the server said.
+    int asks;
+  };
+  const Case cases[] = {
+      {{"", 429}, false, 4},
+      {{"", 503}, false, 4},
+      {{"", 408}, false, 4},
+      {{"", 500}, true, 4},
+      {{.status = 503, .retry_after = 15}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.busy.status);
+    TlsServer server;
+    ServeDays(server, {{"owl", c.busy}});
+    const std::string list = "/api/v1/daily-images";
+    Launch(Player::Settled, [&] { Service<Network>().SetOnline(c.had_list); });
+    AwaitScene("Home");
+    if (c.had_list) {
+      ASSERT_TRUE(
+          game().WaitUntil([] { return DataManager::Instance().m_dailyImages.Count() > 0; }));
+    }
+    server.Serve(list, c.busy);
+    Service<Network>().SetOnline(true);
+    const int asked_before = server.RequestCount(list);
+    Press("DailyButtonClick");
+    game().Wait(19.5f);
+    EXPECT_EQ(server.RequestCount(list) - asked_before, c.asks);
+    // Neither the panel nor the strip.
+    EXPECT_FALSE(game().Look().Shows("No internet connection"));
+    EXPECT_FALSE(game().Look().HasControl("RetryConnect"));
+    if (c.had_list) {
+      EXPECT_TRUE(Waits("picture:owl"));
+    } else {
+      EXPECT_TRUE(game().Look().Shows("Fetching the daily pictures"));
+    }
+
+    // At the next wait, the list and its pictures come.
+    ServeDays(server, {{"owl", TlsServer::Reply{png}}});
+    EXPECT_TRUE(game().WaitUntil(
+        [&] { return game().Look().HasControl("picture:owl") && Tile("picture:owl").Loaded(); },
+        20));
+    Quit();
+  }
+}
+
 // As a damaged download is: not available without a network, and on both tabs once it is back.
 TEST_F(DailyTabTest, AStoredPictureThatIsDamagedIsFetchedAgain) {
   const std::string today = OpenToday();

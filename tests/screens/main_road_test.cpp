@@ -241,7 +241,7 @@ TEST_F(MainRoadTest, TheSavedMessageAndTheBadgesOfTheSuggestionsCanBeRead) {
               56);
 
     Press("SaveButtonClick");
-    const Rect message = Win().m_popup->m_messagePanel->WorldRect();
+    const Rect message = ButtonsNamed("CloseMessage").at(0)->node().WorldRect();
     for (const Rect& uncovered :
          {rect_of("Beautiful!"), ButtonsNamed("SaveButtonClick").at(0)->node().WorldRect(),
           ButtonsNamed("CloseButtonClick").at(0)->node().WorldRect()}) {

@@ -172,6 +172,17 @@ TEST_F(MyWorksTest, TheActionSheetContinuesOrStartsAgainAndDeletesNothing) {
   }
 }
 
+TEST_F(MyWorksTest, DamagedWorksThatTheIndexLacksAreToldApartByTheirFilesNames) {
+  Start();
+  for (const char* id : {"first", "second"}) {
+    WriteText(GameManager::Instance().SavedWorksList().GetPathToSave(id), "damaged");
+  }
+  Start();
+  Press("MyWorkButtonClick");
+  EXPECT_THAT(IdsInView("work"), testing::UnorderedElementsAre("first", "second"));
+  EXPECT_TRUE(game().Look().Shows("Not available"));
+}
+
 // Its picture is known to the index and kept where the game keeps pictures of its kind, so it
 // starts afresh as a readable work of that kind does; the damaged file stays.
 TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/kit/pieces.h"
+#include "scenes/scenes.h"
 #include "screens/framework/popup_manager.h"
 #include "support/engine_test.h"
 
@@ -96,6 +97,15 @@ TEST_F(PopupTest, AControlTellsInThePanelOfItsCanvasOrElseInTheLog) {
             "Shown in the panel");
   EXPECT_TRUE(Logged("No message panel where Astray lies, to say: Only in the log"));
   EXPECT_FALSE(Logged("Shown in the panel"));
+}
+
+// A popup's opening names its template, which the scenes must give once, or it fails only when it
+// opens.
+TEST(PopupTemplatesTest, EachTemplateThatAPopupOpensFromIsGivenOnce) {
+  const std::vector<Template> given = PopupTemplates();
+  for (const std::string_view name : PopupManager::Templates()) {
+    EXPECT_EQ(std::ranges::count(given, name, &Template::name), 1) << name;
+  }
 }
 
 }  // namespace

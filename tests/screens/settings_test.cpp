@@ -159,6 +159,31 @@ TEST_F(SettingsTest, TheTutorialComesWithTheFirstPictureAndBothCanBeAskedFor) {
   EXPECT_TRUE(game().Look().HasPopup("mainMenu_Setting"));
 }
 
+TEST_F(SettingsTest, WhatATapOpensLeavesNothingBeneathItWithinReachFromTheNextFrame) {
+  struct Case {
+    std::vector<std::string> way_there;
+    std::string tap;
+    // What lay within reach before the tap, beneath what it opens.
+    std::string beneath;
+  };
+  const Case cases[] = {
+      {{"QuestionButtonClick"}, "Tutorial3DButtonClick", "TutorialButtonClick"},
+      {{"QuestionButtonClick"}, "TutorialButtonClick", "Tutorial3DButtonClick"},
+      {{}, "QuestionButtonClick", "ShopButtonClick"},
+      {{}, "ShopButtonClick", "QuestionButtonClick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tap);
+    Start();
+    for (const std::string& control : c.way_there) Press(control);
+    ASSERT_TRUE(game().Look().HasControl(c.beneath));
+    game().Tap(c.tap);
+    game().Frame();
+    EXPECT_FALSE(game().Look().HasControl(c.beneath));
+    EXPECT_FALSE(game().Look().HasControl(c.tap));
+  }
+}
+
 TEST_F(SettingsTest, EveryNumberOnTheModelOfTheTutorialCanBeRead) {
   Start();
   Press("QuestionButtonClick");

@@ -29,12 +29,13 @@ DriveProcess::DriveProcess(std::vector<std::string> arguments) {
     throw std::runtime_error("no socket for " + program);
   }
   posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+  int error = posix_spawn_file_actions_init(&actions);
+  const bool has_actions = error == 0;
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) {
-    posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+    if (!error) error = posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
   }
-  const int error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  if (!error) error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
+  if (has_actions) posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   socket_ = ends[0];
   if (error != 0) {

@@ -66,6 +66,8 @@ struct TlsServer::State {
     const Reply reply = Take(request.path);
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.retry_after > 0)
+      response.set_header("Retry-After", std::to_string(reply.retry_after));
 
     const auto send_half = [this, reply](size_t, size_t, httplib::DataSink& sink) {
       sink.write(reply.body.data(), reply.body.size() / 2);

@@ -22,6 +22,8 @@ class TlsServer {
     std::string body;
     int status = 200;
     std::string location;
+    // Seconds, for a Retry-After header; none when 0.
+    int retry_after = 0;
     Fault fault = Fault::None;
   };
 

@@ -246,7 +246,10 @@ TEST_F(Coloring3DTest, AnAdBreakHidesTheModelForAMomentAndSpoilsNoSnapshot) {
 }
 
 TEST_F(Coloring3DTest, APremiumModelWaitsOnceAndTheRatePromptLiesOverIt) {
-  Start(Player::Settled, [] { GameData::CountPlayPicture = 2; });
+  Start(Player::Settled, [] {
+    GameData::CountPlayPicture = 2;
+    GameData::RateApp = false;
+  });
   game().Tap("picture:little_car");
   Press("WatchAdsToUnLock");
   WatchRewardedAd();
@@ -269,8 +272,12 @@ TEST_F(Coloring3DTest, APremiumModelWaitsOnceAndTheRatePromptLiesOverIt) {
 TEST_F(Coloring3DTest, ADoubleTapOnOkShowsTheUnfinishedWorkOnce) {
   Start();
   OpenWall();
-  game().Tap("OkButtonClick");
-  Press("OkButtonClick");
+  const auto controls = game().Look().controls;
+  const auto ok = std::ranges::find(controls, "OkButtonClick", &Control::name);
+  ASSERT_NE(ok, controls.end());
+  game().Tap(ok->point);
+  game().Tap(ok->point);
+  game().Wait(0.5f);
   EXPECT_EQ(SentEvents("Game").size(), 1);
   EXPECT_FALSE(Load(Saves().at(0))->Completed);
   EXPECT_FALSE(game().Look().Shows("Beautiful!"));

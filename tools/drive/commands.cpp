@@ -49,6 +49,8 @@ void Look(Call& call) {
     call.reply["selected"] = sight.selected;
   }
   call.reply["urls"] = call.driver.device().opened_urls;
+  call.reply["music"] = call.driver.audio().music;
+  call.reply["sounds"] = call.driver.audio().effects;
 }
 
 void Cells(Call& call) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/image/codecs.h"
@@ -84,6 +85,15 @@ class Packer {
     std::vector<CatalogueEntry> entries;
     for (RecipeLine& line : ReadRecipe(recipes_ / "catalogue.txt")) {
       entries.push_back(PackEntry(line));
+    }
+    // A model that no line names would be left out without a word.
+    for (const fs::path& recipe : fs::directory_iterator(recipes_ / "models")) {
+      const std::string id = recipe.stem().string();
+      if (recipe.extension() == ".txt" && !std::ranges::any_of(entries, [&](const auto& entry) {
+            return entry.is_3d && entry.id == id;
+          })) {
+        throw std::runtime_error(recipe.string() + ": no model line of catalogue.txt names " + id);
+      }
     }
     WriteFile(pack_ / "images.xml", AsBytes(CatalogueXml(entries)));
   }

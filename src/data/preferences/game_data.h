@@ -36,6 +36,8 @@ inline constexpr Pref<bool> IsClaimEventMap1{"step_claim_event_1", false};
 inline constexpr Pref<bool> TutorialCompleted{"tutorial", true};
 inline constexpr Pref<bool> SpecPageOpened{"spec_page"};
 inline constexpr Pref<bool> RateApp{"rate_apps", false};
+// The rate prompt of the second picture has been shown.
+inline constexpr Pref<bool> RateAsked{"rate_asked", false};
 inline constexpr Pref<int> CountPlayPicture{"count_play_picture", 0};
 inline constexpr Pref<int> SessionPlay{"session_play", 0};
 

@@ -15,6 +15,9 @@ Rect Widget::FingerSizedArea() const {
   return Rect::Around(rect.Center(), glm::max(rect.Size(), kFingerSize));
 }
 
+// Far beyond any screen, yet finite, so that its edges still add up.
+Rect Cover::TouchArea() const { return Rect::Around(Vec2(0), Vec2(1e9f)); }
+
 void Cover::OnEnable() { EventSystem::Current().CancelFingers(); }
 
 void Button::Affect(DrawContext& context) const {

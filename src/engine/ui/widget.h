@@ -44,7 +44,11 @@ class Widget : public Drawable {
 
 // What opens over everything behind it, as a page or a popup's dim: when it shows, the fingers held
 // on what lies behind are taken away, as when the device cancels them.
+// It holds every finger off what lies behind from the moment it shows, also while it slides in.
 class Cover : public Widget {
+ public:
+  Rect TouchArea() const override;
+
  private:
   void OnEnable() override;
 };

@@ -17,6 +17,7 @@
 #include "platform/file_system.h"
 #include "platform/service.h"
 #include "screens/framework/popup_manager.h"
+#include "screens/widgets/popup.h"
 
 namespace lumora {
 namespace {
@@ -26,7 +27,6 @@ constexpr float kFewestColors = 15;
 constexpr float kMostColors = 50;
 constexpr int kSamplingFactor = 10;
 constexpr float kZoomPerNotch = 1.1f;
-constexpr float kMessageSeconds = 3;
 // Colours closer than this, in CIEDE2000, look the same to a player.
 constexpr double kLeastColorDifference = 3;
 
@@ -97,8 +97,7 @@ void CreationPopup::GalleryButtonClicked() {
   PlayTapSound();
   PickerController& picker = PickerController::Instance();
   picker.localImageComplete = {this, &CreationPopup::OnGalleryImage};
-  picker.localImageFailed = {
-      this, [this] { m_message->Show(GameManager::kPictureNotOpened, kMessageSeconds); }};
+  picker.localImageFailed = {this, [this] { Popup::Tell(node(), GameManager::kPictureNotOpened); }};
   if (picker.isInited) {
     picker.OpenGallery();
     return;
@@ -120,13 +119,13 @@ void CreationPopup::OkButtonClick() {
   PlayTapSound();
   const Image picture = WithinColorLimit(m_image->texture->image(), ColorLimit());
   if (IsBlank(picture)) {
-    m_message->Show("There is nothing to colour here", kMessageSeconds);
+    Popup::Tell(node(), "There is nothing to colour here");
     return;
   }
   const PhotoInfo photo{Random::Guid(), m_currentSource};
   const std::optional<Image> written = WritePicture(picture, photo.Id);
   if (!written) {
-    m_message->Show("The picture could not be saved", kMessageSeconds);
+    Popup::Tell(node(), "The picture could not be saved");
     return;
   }
   created_ = true;
@@ -156,7 +155,6 @@ void CreationPopup::OnEnable() {
   AdMoments::AllowOpenAds(false);
   SetConfirming(false);
   ClosePopupOverSize();
-  m_message->Init();
 }
 
 void CreationPopup::OnDisable() {

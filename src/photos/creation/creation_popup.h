@@ -6,7 +6,6 @@
 #include "photos/creation/creation_popup_input_receiver.h"
 #include "photos/creation/photo_crop.h"
 #include "screens/framework/base_popup.h"
-#include "screens/widgets/popup.h"
 
 namespace lumora {
 
@@ -48,7 +47,6 @@ class CreationPopup : public BasePopup {
   Ref<Node> GO_Slider;
   Ref<Node> GO_PopupOverSize;
   Ref<CreationPopupInputReceiver> m_inputReceiver;
-  Ref<Popup> m_message;
 
  private:
   static constexpr int m_maxSize = 1024;

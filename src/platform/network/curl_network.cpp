@@ -6,6 +6,7 @@
 #include <net/if.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <utility>
@@ -25,6 +26,8 @@ constexpr long kMaxRedirects = 8;
 constexpr long kStalledBelowBytesPerSecond = 64;
 // A transfer gets one turn a frame, so its buffer bounds its speed.
 constexpr long kBufferBytes = 512 * 1024;
+// A server that asks for a day's rest is asked again within the hour all the same.
+constexpr curl_off_t kLongestRetryAfter = 3600;
 
 bool IsLoopback(const std::string& server) {
   const std::optional<ServerAddress> address = ServerAddress::Parse(server);
@@ -116,8 +119,13 @@ class CurlNetwork::Transfer {
     if (!request) return;
     long status = 0;
     // An answer cut short is no answer: the request may well succeed another time.
-    if (result == CURLE_OK) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t retry_after = 0;
+    if (result == CURLE_OK) {
+      curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+      curl_easy_getinfo(easy_, CURLINFO_RETRY_AFTER, &retry_after);
+    }
     request->done = true;
+    request->retry_after = int(std::clamp<curl_off_t>(retry_after, 0, kLongestRetryAfter));
     request->status = int(status);
     request->error = ErrorOf(result, status);
     if (request->error.empty()) request->body = std::move(body_);

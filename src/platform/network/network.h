@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/back_off.h"
 #include "engine/core/bytes.h"
 #include "engine/scene/routine.h"
 
@@ -25,8 +26,15 @@ struct WebRequest {
   std::string error;
   // Of the answer; 0 while none came, or when it was cut short.
   int status = 0;
+  // The seconds that the server asked to be left alone for, by its Retry-After; 0 when it did not.
+  int retry_after = 0;
   Bytes body;
 };
+
+// How long to wait before asking again after an answer that was the `attempt`th failure in a row.
+inline float WaitBeforeAskingAgain(const WebRequest& answer, int attempt) {
+  return answer.retry_after > 0 ? float(answer.retry_after) : BackOffSeconds(attempt);
+}
 
 using WebRequestPtr = std::shared_ptr<const WebRequest>;
 

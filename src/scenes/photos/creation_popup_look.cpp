@@ -134,7 +134,8 @@ void BuildCreationPopup(Node& root) {
              fmt::format("The limit is {} MB as a PNG: a photo\nof about 900 × 900 pixels.",
                          CreationPopup::kLargestImageMiB),
              HANDLER(popup, ClosePopupOverSize));
-  popup.m_message = BuildMessagePanel(root);
+  // Its own, so that a message goes with the popup.
+  BuildMessagePanel(root);
 }
 
 }  // namespace lumora

@@ -165,7 +165,8 @@ void BuildWinPopup(Node& root) {
 
   for (const Ref<Node>& popper : BuildConfettiPoppers(page)) popup.GO_Praise.push_back(popper);
   popup.GO_PopupConfirmReset = BuildConfirmation(root, popup);
-  popup.m_popup = BuildMessagePanel(root);
+  // Its own, so that a message goes with the popup.
+  BuildMessagePanel(root);
 }
 
 }  // namespace lumora

@@ -71,13 +71,15 @@ void DailyPopup::SelectMonth(DailySource month) {
   if (list.Count() > 0) Init(list);
 }
 
-void DailyPopup::OnProbed(bool reached) {
+void DailyPopup::OnProbed(DailyProbe::Server server) {
+  using enum DailyProbe::Server;
   const DailyImagesInfo& list = DataManager::Instance().m_dailyImages;
-  if (!has_list_ && (reached || list.Count() > 0)) Init(list);
-  loading_state->SetActive(false);
-  m_grid->node().SetActive(reached || has_list_);
-  popupNoInternet->SetActive(!reached && !has_list_);
-  offline_notice->SetActive(!reached && has_list_);
+  if (!has_list_ && (server == Answered || list.Count() > 0)) Init(list);
+  // A busy server is no outage: what it has not given yet is waited for.
+  loading_state->SetActive(!has_list_ && server == Busy);
+  m_grid->node().SetActive(has_list_ || server == Answered);
+  popupNoInternet->SetActive(!has_list_ && server == Unreached);
+  offline_notice->SetActive(has_list_ && server == Unreached);
 }
 
 void DailyPopup::Bind(PictureTile& tile, int position) {

@@ -34,7 +34,7 @@ class DailyPopup : public MenuTab {
 
   void SpawnMonthTabs();
   void SelectMonth(DailySource month);
-  void OnProbed(bool reached);
+  void OnProbed(DailyProbe::Server server);
   void Bind(PictureTile& tile, int position);
 
   void OnImageClickHandler(const DailyImageInfo& record, const PictureTile& tile);

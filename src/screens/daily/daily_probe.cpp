@@ -14,6 +14,7 @@ constexpr float kProbeInterval = 2;
 
 void DailyProbe::OnEnable() {
   was_reached_ = false;
+  busy_answers_ = 0;
   asked_again_ = 0;
   StartRoutine(KeepProbing());
   StartRoutine(KeepAskingForMissingPictures());
@@ -22,18 +23,22 @@ void DailyProbe::OnEnable() {
 Routine DailyProbe::KeepProbing() {
   for (;;) {
     co_await Probe();
-    co_await Seconds(kProbeInterval);
+    co_await Seconds(next_probe_);
   }
 }
 
 Routine DailyProbe::Probe() {
   const WebRequestPtr request = Service<Network>().Get(DataManager::jsonURL());
   co_await UntilDone(request);
-  const bool reached = request->Succeeded();
+  // Any answer shows that the network works, also one that says to ask later.
+  const bool reached = request->status != 0;
+  const bool busy = reached && !request->Succeeded();
   const bool was_reached = std::exchange(was_reached_, reached);
+  busy_answers_ = busy ? busy_answers_ + 1 : 0;
+  next_probe_ = busy ? WaitBeforeAskingAgain(*request, busy_answers_) : kProbeInterval;
 
   DataManager& data = DataManager::Instance();
-  if (reached && data.m_dailyImages.Count() == 0) {
+  if (reached && !busy && data.m_dailyImages.Count() == 0) {
     co_await data.GetDataDaily();
   } else if (reached && !was_reached) {
     // Not with every probe: a picture that the server lacks would be asked for without end.
@@ -41,7 +46,7 @@ Routine DailyProbe::Probe() {
     asked_again_ = 0;
     OnRefetching();
   }
-  OnProbed(reached);
+  OnProbed(busy ? Server::Busy : reached ? Server::Answered : Server::Unreached);
 }
 
 // A server that is busy or unwell is given longer each time, and one that has given every picture

@@ -15,6 +15,24 @@
 #include "voxel/screen/new_workbook_3d.h"
 
 namespace lumora {
+namespace {
+
+constexpr std::string_view kTemplates[] = {
+    GetNameScript::kTemplate,   PopupWin::kTemplate,        PopupRate::kTemplate,
+    PopupNoInternet::kTemplate, PopupAdsBreak::kTemplate,   CreationPopup::kTemplate,
+    TutorialPopup::kTemplate,   TutorialPopup::kTemplate3D, PopupShowEventGame::kTemplate,
+    PopupClaimEvent::kTemplate,
+};
+
+}  // namespace
+
+std::span<const std::string_view> PopupManager::Templates() { return kTemplates; }
+
+template <class T, const std::string_view& kName>
+T& PopupManager::OpenFromTemplate(Hides3D hides) {
+  static_assert(std::ranges::count(kTemplates, kName) == 1, "the template belongs in kTemplates");
+  return dynamic_cast<T&>(OpenTemplate(std::string(kName), hides));
+}
 
 void PopupManager::ShowMessage(const std::string& text) {
   Popup::Tell(m_canvas ? m_canvas->node() : node(), text);
@@ -39,7 +57,7 @@ GetNameScript& PopupManager::OpenDailyPopup() {
 TutorialPopup& PopupManager::OpenTutorial() { return OpenFromTemplate<TutorialPopup>(Hides3D::No); }
 
 TutorialPopup& PopupManager::OpenTutorial3D() {
-  return OpenFromTemplate<TutorialPopup>(Hides3D::No, TutorialPopup::kTemplate3D);
+  return OpenFromTemplate<TutorialPopup, TutorialPopup::kTemplate3D>(Hides3D::No);
 }
 
 PopupWin& PopupManager::OpenPopupWin() { return OpenFromTemplate<PopupWin>(Hides3D::Yes); }

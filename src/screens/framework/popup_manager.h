@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "app/singleton.h"
 #include "screens/framework/base_popup.h"
 #include "screens/widgets/popup.h"
@@ -43,6 +46,10 @@ class PopupManager : public Singleton<PopupManager> {
   // The top of the stack, or none.
   BasePopup* Top() const { return m_openedPopups.empty() ? nullptr : m_openedPopups.back().get(); }
 
+  // The name of every template that it opens, each of which the scenes' PopupTemplates() must
+  // give.
+  static std::span<const std::string_view> Templates();
+
   // Drops a line of text in front of the scene's screens for a few seconds, in the message panel
   // of its canvas.
   void ShowMessage(const std::string& text);
@@ -58,11 +65,10 @@ class PopupManager : public Singleton<PopupManager> {
  protected:
   enum class Hides3D { No, Yes };
 
-  // Makes the popup from its template the first time, then opens it in front of all others.
-  template <class T>
-  T& OpenFromTemplate(Hides3D hides, std::string_view name = T::kTemplate) {
-    return dynamic_cast<T&>(OpenTemplate(std::string(name), hides));
-  }
+  // Makes the popup from its template the first time, then opens it in front of all others. The
+  // template must be among Templates(), or this does not compile.
+  template <class T, const std::string_view& kName = T::kTemplate>
+  T& OpenFromTemplate(Hides3D hides);
 
  private:
   void OnEnable() override;

@@ -21,9 +21,11 @@ void PopupRate::OpenIfDue() {
   const bool asks_again = GameData::SessionPlay != 1 && !GameData::RateApp &&
                           Time::Now() > kLongSessionSeconds && !isShowRate;
   if (asks_again) isShowRate = true;
-  if (asks_again || GameData::CountPlayPicture == kPictureThatAsks) {
-    PopupManager::Instance().OpenPopupRate();
-  }
+  // Only the 2D screen counts pictures, so a model opened while the count stands asks no more.
+  const bool asks_first =
+      !GameData::RateApp && !GameData::RateAsked && GameData::CountPlayPicture == kPictureThatAsks;
+  if (asks_first) GameData::RateAsked = true;
+  if (asks_again || asks_first) PopupManager::Instance().OpenPopupRate();
 }
 
 void PopupRate::SetStars(int value) {

@@ -7,8 +7,8 @@ namespace lumora {
 // Asks for one to five stars, and leads a pleased player on to the store.
 class PopupRate : public InstantPopup {
  public:
-  // For the game screens, when they are shown: opens it on the second picture, and once in a long
-  // later session of a player who has not rated yet.
+  // For the game screens, when they are shown: opens it once when the second picture has been
+  // played, and once in a long later session, for a player who has not rated yet.
   static void OpenIfDue();
 
   std::string PopupName() const override { return "ratePopup"; }

@@ -14,9 +14,8 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 void Popup::Tell(const Node& node, const std::string& text) {
-  const Canvas* canvas = node.GetInParents<Canvas>();
-  if (canvas) {
-    for (const auto& child : canvas->node().children()) {
+  for (const Node* above = &node; above; above = above->parent()) {
+    for (const auto& child : above->children()) {
       if (Popup* const panel = child->Get<Popup>()) return panel->Show(text, kMomentSeconds);
     }
   }
@@ -55,7 +54,6 @@ Routine Popup::ShowSequence(bool shown) {
   while (World::Get().Find<PopupLoadingImage>()) co_await NextFrame();
   if (m_blockPlane) m_blockPlane->SetActive(true);
   co_await Slide(m_messageOpenedPos);
-  if (m_showTime <= 0) co_return;
   co_await Seconds(m_showTime);
   co_await CloseSequence();
 }

@@ -10,16 +10,16 @@ class Popup : public Component {
   // How long a message stays that only passes on news.
   static constexpr float kMomentSeconds = 3;
 
-  // Says `text` for a moment in the message panel of the canvas that `node` lies in, and logs it
-  // where there is none.
+  // Says `text` for a moment in the message panel nearest above `node`: a popup's own, or else its
+  // canvas's. Logs it where there is none.
   static void Tell(const Node& node, const std::string& text);
 
   // Puts the panel away.
   void Init();
-  // With a `time` of 0 or less the message stays until Close. A message told while another is
-  // shown takes the panel over where it stands, for its whole time. One told while a loading cover
-  // hides the scene comes once the cover has gone.
+  // A message told while another is shown takes the panel over where it stands, for its whole
+  // time. One told while a loading cover hides the scene comes once the cover has gone.
   void Show(const std::string& text, float time);
+  // A tap on the message sends it away before its time.
   void Close();
 
   Ref<Node> m_messagePanel;

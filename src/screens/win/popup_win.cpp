@@ -18,12 +18,12 @@
 #include "screens/framework/popup_manager.h"
 #include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_opening.h"
+#include "screens/widgets/popup.h"
 
 namespace lumora {
 namespace {
 
 constexpr float kReplayDelay = 1;
-constexpr float kMessageSeconds = 4;
 
 bool IsIn(std::string_view scene) { return World::Get().SceneName() == scene; }
 
@@ -178,7 +178,7 @@ Routine PopupWin::ShareScreenshot() {
 }
 
 void PopupWin::ShowMessage(const std::string& text) {
-  m_popup->Show(LocalizationManager::GetString(text), kMessageSeconds);
+  Popup::Tell(node(), LocalizationManager::GetString(text));
 }
 
 }  // namespace lumora

@@ -2,7 +2,6 @@
 
 #include "engine/render/particle_system.h"
 #include "screens/framework/base_popup.h"
-#include "screens/widgets/popup.h"
 #include "screens/win/end_game_image_preview.h"
 
 namespace lumora {
@@ -32,7 +31,6 @@ class PopupWin : public BasePopup {
   Ref<RawImage> GO_Playback;
   Ref<Node> GO_FX;
   Ref<Node> GO_PopupConfirmReset;
-  Ref<Popup> m_popup;
   // Hidden when there is nothing to suggest.
   Ref<Node> GO_Suggestions;
   std::vector<Ref<EndGameImagePreview>> imagePreviews;

@@ -14,7 +14,8 @@ void MyWorkPreview::Init(const std::string& saveId) {
   // Of a work that cannot be read, only the index knows the picture.
   const ImageInfo picture =
       m_swd ? m_swd->ImageInfo : ImageInfo(saves.ImageIdOf(saveId).value_or(""));
-  Rebind("work:" + picture.Id, picture);
+  // One that the index lacks too is known by the id in its file's name alone.
+  Rebind("work:" + (picture.Id.empty() ? saveId : picture.Id), picture);
   m_completedMark->SetActive(m_swd && m_swd->Completed);
 }
 
