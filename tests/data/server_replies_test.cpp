@@ -121,6 +121,10 @@ TEST(ServerReplies, EveryParserOfOutsideTextRefusesADocumentNestedTooDeeply) {
     EXPECT_FALSE(parser.takes(nested(1000, parser.open, parser.close)));
     EXPECT_FALSE(parser.takes(nested(2'000'000, parser.open, "")));
   }
+  // Only brackets outside the texts nest.
+  const std::string brackets(1000, '[');
+  EXPECT_TRUE(
+      ParseCatalogueReply(R"({"data": {"data": [{"name": "\")" + brackets + R"("}]}})", {}));
 }
 
 }  // namespace
