@@ -66,6 +66,21 @@ TEST_F(HostileDataFolderTest, TheGameStartsAndChangesNothingOutsideItsFiles) {
          fs::create_hard_link(outside / "file", data_ / "logs/lumora.log");
          fs::create_hard_link(outside / "file", data_ / "analytics.jsonl");
        }},
+      {"a work's history hard-linked to a file outside",
+       [&](const TempDir& outside) {
+         Start();
+         Press(fmt::format("picture:{}", k2D));
+         AwaitPicture(game());
+         ColourCells(game(), 2);
+         game().Back();
+         AwaitControl("LibraryButtonClick");
+         Quit();
+         for (const auto& entry : fs::directory_iterator(data_ / "Worked")) {
+           if (entry.path().extension() == ".his") {
+             fs::create_hard_link(entry.path(), outside / entry.path().filename());
+           }
+         }
+       }},
       {"the folders of the saves, downloads, daily pictures and log linked away",
        [&](const TempDir& outside) {
          for (const char* file : {"Worked/swl.swl", "Downloaded/images.xml",
