@@ -81,6 +81,21 @@ bool IsStrange(const std::string& path) {
   return lstat(path.c_str(), &status) == 0 && !(S_ISREG(status.st_mode) && status.st_nlink == 1);
 }
 
+bool IsAbsent(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// An empty file that an open made and could not write is no store at all; a later start would
+// take it for one whose values were lost.
+void RemoveIfMadeEmpty(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+      status.st_size == 0) {
+    unlink(path.c_str());
+  }
+}
+
 // Renaming a link or a pipe moves only the link or the pipe.
 void SetAside(const std::string& path, const char* suffix) {
   const std::string from = path + suffix;
@@ -98,7 +113,7 @@ SqlitePreferences::SqlitePreferences(std::string path)
     : path_(std::move(path)), database_(nullptr, sqlite3_close) {
   OpenOnlyPlainFiles();
   std::error_code error;
-  // SQLite takes an empty file for a new database, but the game never leaves one behind.
+  // SQLite takes an empty file for a new database, but the game leaves none behind.
   const bool is_empty =
       !IsStrange(path_) && fs::exists(path_, error) && fs::file_size(path_, error) == 0;
   if (is_empty) SetAsideDamaged();
@@ -189,6 +204,7 @@ bool SqlitePreferences::WriteUnwritten() {
 
 int SqlitePreferences::Open() {
   sqlite3* database = nullptr;
+  const bool is_new = IsAbsent(path_);
   // Nothing on the way to the database may be a link.
   int result =
       sqlite3_open_v2(path_.c_str(), &database,
@@ -220,6 +236,7 @@ int SqlitePreferences::Open() {
   }
   if (result != SQLITE_OK) {
     database_.reset();
+    if (is_new) RemoveIfMadeEmpty(path_);
     return result;
   }
   // A stored value wins over one set while it could not be read.

@@ -470,6 +470,22 @@ TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
   }
 }
 
+// A first start on a full disk leaves no store behind that a later start takes for one that was
+// lost: nothing was stored, so nothing could be read.
+TEST_F(FullDiskTest, AFirstStartOnAFullDiskLeavesNoStoreThatLooksLost) {
+  Quit();
+  fs::remove_all(data_.path());
+  full_ = true;
+  StartOnTheDisk();
+  EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
+  Quit();
+  full_ = false;
+  StartOnTheDisk();
+  game().Wait(1);
+  EXPECT_FALSE(game().Look().Shows(GameManager::kProgressNotRead));
+  EXPECT_FALSE(fs::exists(data_ / "preferences.db.damaged"));
+}
+
 // With room for a daily picture but not for the list of those begun, the player hears of it at
 // once and on leaving, and the list is written once there is room: the work can be started again
 // from its picture.
