@@ -109,6 +109,28 @@ void SetAside(const std::string& path, const char* suffix) {
 
 }  // namespace
 
+namespace {
+
+// Of the same kind, or else `more` alone.
+Preferences::Value Sum(const std::optional<Preferences::Value>& value,
+                       const Preferences::Value& more) {
+  return std::visit(
+      [&](const auto& added) -> Preferences::Value {
+        using Kind = std::decay_t<decltype(added)>;
+        const Kind* before = value ? std::get_if<Kind>(&*value) : nullptr;
+        return before ? Kind(*before + added) : added;
+      },
+      more);
+}
+
+}  // namespace
+
+void Preferences::Add(const std::string& key, int amount) { Set(key, Sum(Get(key), amount)); }
+
+void Preferences::Append(const std::string& key, const std::string& text) {
+  Set(key, Sum(Get(key), text));
+}
+
 SqlitePreferences::SqlitePreferences(std::string path)
     : path_(std::move(path)), database_(nullptr, sqlite3_close) {
   OpenOnlyPlainFiles();
@@ -150,6 +172,27 @@ std::optional<Preferences::Value> SqlitePreferences::Get(const std::string& key)
 SqlitePreferences::~SqlitePreferences() { WriteHeldUp(); }
 
 void SqlitePreferences::Set(const std::string& key, const Value& value) {
+  // What was stored, once it can be read, wins over a value given while it could not.
+  added_unread_.erase(key);
+  Put(key, value);
+}
+
+void SqlitePreferences::Add(const std::string& key, int amount) { AddTo(key, amount); }
+
+void SqlitePreferences::Append(const std::string& key, const std::string& text) {
+  AddTo(key, text);
+}
+
+void SqlitePreferences::AddTo(const std::string& key, const Value& more) {
+  if (!was_read_) {
+    const auto added = added_unread_.find(key);
+    added_unread_[key] =
+        Sum(added != added_unread_.end() ? std::optional(added->second) : std::nullopt, more);
+  }
+  Put(key, Sum(Get(key), more));
+}
+
+void SqlitePreferences::Put(const std::string& key, const Value& value) {
   const bool was_held_up = IsHeldUp();
   if (Get(key) == value && !was_held_up) return;
   values_[key] = value;
@@ -239,11 +282,18 @@ int SqlitePreferences::Open() {
     if (is_new) RemoveIfMadeEmpty(path_);
     return result;
   }
-  // A stored value wins over one set while it could not be read.
+  // A stored value wins over one set while it could not be read, and takes what was added to it.
   for (auto& [key, value] : stored) {
-    unwritten_.erase(key);
-    values_[key] = std::move(value);
+    const auto added = added_unread_.find(key);
+    if (added != added_unread_.end() && value.index() == added->second.index()) {
+      values_[key] = Sum(value, added->second);
+    } else {
+      unwritten_.erase(key);
+      values_[key] = std::move(value);
+    }
   }
+  added_unread_.clear();
+  was_read_ = true;
   return SQLITE_OK;
 }
 

@@ -12,6 +12,7 @@
 #include "data/storage/safe_paths.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
+#include "rewards/boosters/boosters.h"
 #include "screens/tiles/picture_tile.h"
 #include "screens/widgets/popup.h"
 #include "soak/faulty_file_system.h"
@@ -441,6 +442,7 @@ TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
     fs::remove_all(data_.path());
     StartOnTheDisk();
     GameData::Gem = 9;
+    const int fills = GameData::FillCount;
     const std::string uid = GameData::Uid();
     const std::string first_launch = PrefsWrapper::Get<std::string>("first_launch");
     Quit();
@@ -449,6 +451,10 @@ TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
     StartOnTheDisk();
     EXPECT_TRUE(Told(GameManager::kWorkNotSaved));
     EXPECT_FALSE(game().Look().Shows(GameManager::kProgressNotRead));
+    // Earned while what was stored could not be read: it adds to that.
+    GameData::Gem += 12;
+    Boosters::Grant(TypeBooster::BUCKET, 3);
+    GameData::Unlock("premium");
     game().SetPaused(true);
     game().SetPaused(false);
     EXPECT_TRUE(Told(GameManager::kWorkNotSaved)) << "on minimising";
@@ -457,14 +463,17 @@ TEST_F(FullDiskTest, AStoreThatCannotBeReadAtTheStartIsReadOnceItCanBe) {
     game().Wait(1);
     game().SetPaused(true);
     game().SetPaused(false);
-    EXPECT_EQ(GameData::Gem, 9);
+    EXPECT_EQ(GameData::Gem, 21);
+    EXPECT_EQ(GameData::FillCount, fills + 3);
     game().Wait(0.5f);
     EXPECT_FALSE(game().Look().Shows(GameManager::kWorkNotSaved));
-    EXPECT_TRUE(game().Look().Shows("9")) << "the balance in sight is not the one read";
+    EXPECT_TRUE(game().Look().Shows("21")) << "the balance in sight is not the one read";
     Quit();
 
     StartOnTheDisk();
-    EXPECT_EQ(GameData::Gem, 9);
+    EXPECT_EQ(GameData::Gem, 21);
+    EXPECT_EQ(GameData::FillCount, fills + 3);
+    EXPECT_TRUE(GameData::IsUnlocked("premium"));
     EXPECT_EQ(GameData::Uid(), uid);
     EXPECT_EQ(PrefsWrapper::Get<std::string>("first_launch"), first_launch);
   }

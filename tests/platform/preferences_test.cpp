@@ -129,7 +129,9 @@ TEST(Preferences, AStoreThatCouldNotBeReadIsReadBeforeAnythingIsWritten) {
     {
       SqlitePreferences stored(path);
       stored.Set("gems", 9);
+      stored.Set("fills", 5);
       stored.Set("uid", "mine");
+      stored.Set("unlocked", "a\n");
     }
     const std::string before = ReadText(path);
     {
@@ -140,16 +142,27 @@ TEST(Preferences, AStoreThatCouldNotBeReadIsReadBeforeAnythingIsWritten) {
       if (!preferences.Get("gems")) preferences.Set("gems", 0);
       preferences.Set("uid", "new");
       preferences.Set("sounds", "1");
+      // Earned and unlocked meanwhile, on top of what could not be read; a value given outright
+      // gives way to the one stored.
+      preferences.Add("gems", 12);
+      preferences.Add("fills", 3);
+      preferences.Set("fills", 1);
+      preferences.Append("unlocked", "b\n");
       EXPECT_TRUE(preferences.IsHeldUp());
       fault = DatabaseFault::None;
       EXPECT_TRUE(ReadText(path) == before) << "written over";
 
       preferences.WriteHeldUp();
       EXPECT_FALSE(preferences.IsHeldUp());
-      EXPECT_EQ(preferences.Get("gems"), Value(9));
+      EXPECT_EQ(preferences.Get("gems"), Value(21));
     }
     SqlitePreferences preferences(path);
-    EXPECT_EQ(preferences.Get("gems"), Value(9));
+    EXPECT_EQ(preferences.Get("gems"), Value(21));
+    // A full disk still lets the store be read, and what was then given outright stands.
+    const bool was_read = failure == DatabaseFault::Full;
+    EXPECT_EQ(preferences.Get("fills"), Value(was_read ? 1 : 5));
+    EXPECT_EQ(preferences.Get("uid"), Value(was_read ? "new" : "mine"));
+    EXPECT_EQ(preferences.Get("unlocked"), Value("a\nb\n"));
     EXPECT_EQ(preferences.Get("sounds"), Value("1"));
     EXPECT_FALSE(fs::exists(path + ".damaged"));
   }

@@ -29,9 +29,8 @@ bool IsUnlocked(const std::string& image_id) {
 
 void Unlock(const std::string& image_id) {
   if (IsUnlocked(image_id)) return;
-  std::vector<std::string> ids = UnlockedImages;
-  ids.push_back(image_id);
-  UnlockedImages = ids;
+  // As an item added, so that an unlock while the store cannot be read is kept once it can be.
+  PrefsWrapper::AddItem(UnlockedImages.key(), image_id);
 }
 
 void Init() {

@@ -14,12 +14,12 @@ inline constexpr Pref<bool> ColorAuto{"colorAutoKey", true};
 // 1 is blue, 2 pink.
 inline constexpr Pref<int> ColorHightLight{"color_hightlight", 1};
 
-// Balances
-inline constexpr Pref<int> Gem{"amount_gem", 0};
-inline constexpr Pref<int> MagicCount{"Magics", 5};
-inline constexpr Pref<int> FillCount{"Fills", 5};
-inline constexpr Pref<int> BoosterFindCount{"BoosterFind", 5};
-inline constexpr Pref<int> BoosterAutoPaint{"AutoPaint", 3};
+// Balances. What is added to one while the store cannot be read is kept, see Balance.
+inline constexpr Balance Gem{"amount_gem", 0};
+inline constexpr Balance MagicCount{"Magics", 5};
+inline constexpr Balance FillCount{"Fills", 5};
+inline constexpr Balance BoosterFindCount{"BoosterFind", 5};
+inline constexpr Balance BoosterAutoPaint{"AutoPaint", 3};
 inline constexpr Pref<int> BoosterAutoPaintPercent{"AutoPaintPercent", 50};
 inline constexpr Pref<int> FreePhotos{"free_photos", 2};
 inline constexpr Pref<std::vector<std::string>> UnlockedImages{"unlocked_images"};

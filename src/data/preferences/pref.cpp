@@ -51,6 +51,7 @@ DateTime Get(const std::string& key) {
 }
 
 void Set(const std::string& key, int value) { Service<Preferences>().Set(key, value); }
+void Add(const std::string& key, int amount) { Service<Preferences>().Add(key, amount); }
 void Set(const std::string& key, const std::string& value) {
   Service<Preferences>().Set(key, value);
 }
@@ -61,6 +62,10 @@ void Set(const std::string& key, const std::vector<std::string>& list) {
   std::string text;
   for (const std::string& item : list) text += item + s_listSeparator;
   Set(key, text);
+}
+
+void AddItem(const std::string& key, const std::string& item) {
+  Service<Preferences>().Append(key, item + s_listSeparator);
 }
 
 }  // namespace lumora::PrefsWrapper

@@ -22,6 +22,9 @@ void Set(const std::string& key, bool value);
 void Set(const std::string& key, const std::string& value);
 void Set(const std::string& key, const std::vector<std::string>& list);
 void Set(const std::string& key, DateTime value);
+// To what is stored, also when the store can be read only later.
+void Add(const std::string& key, int amount);
+void AddItem(const std::string& key, const std::string& item);
 
 }  // namespace PrefsWrapper
 
@@ -41,6 +44,8 @@ class Pref {
   void operator+=(int amount) const { Set(Get() + amount); }
   void operator-=(int amount) const { Set(Get() - amount); }
 
+  const char* key() const { return key_; }
+
   void WriteFirstStartValueIfAbsent() const {
     if (Exists()) return;
     if constexpr (std::is_arithmetic_v<T>) {
@@ -53,6 +58,17 @@ class Pref {
  private:
   const char* key_;
   int first_start_;
+};
+
+// What the player owns, counted: what is added to it or taken from it while the store cannot be
+// read is added to or taken from what it holds once it can, so that nothing earned then is lost.
+class Balance : public Pref<int> {
+ public:
+  using Pref<int>::Pref;
+  using Pref<int>::operator=;
+
+  void operator+=(int amount) const { PrefsWrapper::Add(key(), amount); }
+  void operator-=(int amount) const { PrefsWrapper::Add(key(), -amount); }
 };
 
 }  // namespace lumora

@@ -8,7 +8,7 @@ namespace lumora::Boosters {
 namespace {
 
 struct Kind {
-  const Pref<int>& count;
+  const Balance& count;
   const char* icon_template;
   int video_refill;
   const char* analytics_type;
