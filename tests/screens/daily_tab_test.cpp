@@ -268,6 +268,21 @@ TEST_F(DailyTabTest, ABusyServerIsAskedAgainAtGrowingWaitsAndItsPicturesOpen) {
   AwaitPicture(game());
 }
 
+// A server that says how long to leave it alone is not asked for its pictures before then.
+TEST_F(DailyTabTest, APictureIsNotAskedForBeforeTheServerSaysSo) {
+  TlsServer server;
+  const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
+  ServeDays(server, {{"resting", TlsServer::Reply{.status = 503, .retry_after = 30}}});
+  Start(Player::Settled, [&] {
+    Provide<Network, CurlNetwork>(CurlNetwork::Options{server.Host(), server.CaFile()});
+  });
+  Press("DailyButtonClick");
+  game().Wait(25);
+  EXPECT_EQ(server.RequestCount("/resting"), 1) << "asked again within the 30 s";
+  server.Serve("/resting", {png});
+  EXPECT_TRUE(game().WaitUntil([] { return Tile("picture:resting").Loaded(); }, 40));
+}
+
 TEST_F(DailyTabTest, ABusyServerIsNoOutageAndItsListIsAskedForAgainAtGrowingWaits) {
   const std::string png = ReadText(ShareDir() + "/pack/daily/01.png");
   struct Case {

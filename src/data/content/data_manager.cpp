@@ -8,6 +8,7 @@
 #include "data/content/picture_texture.h"
 #include "data/server/server_replies.h"
 #include "data/storage/game_paths_config.h"
+#include "engine/core/clock.h"
 #include "platform/build_settings.h"
 #include "platform/file_system.h"
 #include "platform/network/network.h"
@@ -112,6 +113,8 @@ bool DataManager::FetchAwaitedDailyTextures() {
 
 // The latest first, as the daily tab shows them.
 Routine DataManager::DownloadDailyTextures(std::vector<DailyImageInfo> pictures) {
+  // A server that said how long to be left alone is left alone that long.
+  if (const float rest = daily_not_before_ - Time::Now(); rest > 0) co_await Seconds(rest);
   for (; !pictures.empty(); pictures.pop_back()) {
     const DailyImageInfo& picture = pictures.back();
     if (FindDailyTexture(picture.Id) || IsDailyPictureUnavailable(picture.Id)) continue;
@@ -121,6 +124,7 @@ Routine DataManager::DownloadDailyTextures(std::vector<DailyImageInfo> pictures)
       Log::Error("Error: {}", request->error);
       // Without an answer, or with one that says to ask later, it is only waiting.
       if (request->WasRefused()) unavailable_daily_.insert(picture.Id);
+      daily_not_before_ = std::max(daily_not_before_, Time::Now() + float(request->retry_after));
     } else if (TexturePtr texture = DecodePicture(request->body)) {
       dailyImageTextures.push_back({picture.Id, std::move(texture)});
     } else {

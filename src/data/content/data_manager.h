@@ -85,6 +85,8 @@ class DataManager : public Singleton<DataManager> {
   std::optional<ImagesInfo> m_imagesInfo;
   RoutineHandle daily_downloads_;
   std::unordered_set<std::string> unavailable_daily_;
+  // The game time before which the server asked, by its Retry-After, not to be asked for them.
+  float daily_not_before_ = 0;
 };
 
 }  // namespace lumora
