@@ -6,13 +6,17 @@
 
 #include "app/game_manager.h"
 #include "app/scene_names.h"
+#include "app/serializer/serializer.h"
 #include "data/preferences/game_data.h"
 #include "data/preferences/pref.h"
+#include "data/records/photo_info.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
+#include "engine/image/codecs.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "rewards/boosters/boosters.h"
+#include "screens/menu/main_menu.h"
 #include "screens/tiles/picture_tile.h"
 #include "screens/widgets/popup.h"
 #include "soak/faulty_file_system.h"
@@ -495,41 +499,81 @@ TEST_F(FullDiskTest, AFirstStartOnAFullDiskLeavesNoStoreThatLooksLost) {
   EXPECT_FALSE(fs::exists(data_ / "preferences.db.damaged"));
 }
 
-// With room for a daily picture but not for the list of those begun, the player hears of it at
-// once and on leaving, and the list is written once there is room: the work can be started again
-// from its picture.
+// With room for a daily or a photo picture but not for the list of those begun, the player hears
+// of it at once and on leaving, and the list is written once there is room: after a restart the
+// work can still be started again from its picture.
 TEST_F(FullDiskTest, AListThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
-  Start(Player::Settled, [this] { Provide<FileSystem, FullDisk>(full_, ".bin"); });
-  Press("DailyButtonClick");
-  game().WaitUntil([this] { return !ControlsInView("picture:").empty(); }, 3);
-  const std::string today = ControlsInView("picture:").at(0);
-  const std::string id = today.substr(std::strlen("picture:"));
-  AwaitLoaded(today);
-  const auto listed = [&] {
-    return std::ranges::count(SavedWorksList::ReadDailyImages(), id, &DailyImageInfo::Id) > 0;
+  struct Row {
+    const char* name;
+    // Opens the picture, and gives its id.
+    std::function<std::string()> open;
+    // The ids in the list's file.
+    std::function<std::vector<std::string>()> listed;
+  };
+  const auto ids = [](const auto& items) {
+    std::vector<std::string> ids;
+    for (const auto& item : items) ids.push_back(item.Id);
+    return ids;
+  };
+  const Row rows[] = {
+      {"a daily picture",
+       [this] {
+         Press("DailyButtonClick");
+         game().WaitUntil([this] { return !ControlsInView("picture:").empty(); }, 3);
+         const std::string today = ControlsInView("picture:").at(0);
+         AwaitLoaded(today);
+         full_ = true;
+         game().Tap(today);
+         return today.substr(std::strlen("picture:"));
+       },
+       [&] { return ids(SavedWorksList::ReadDailyImages()); }},
+      {"a photo",
+       [this] {
+         Image flag(40, 20, {200, 0, 0, 255});
+         for (int y = 0; y < 20; ++y) std::fill_n(&flag.At(20, y), 20, Color32{0, 0, 200, 255});
+         WriteText(gallery_ / "flag.png", std::string(AsText(EncodePng(flag))));
+         Press("CreateButtonClick");
+         Press("StartCreating");
+         Press("GalleryButtonClicked");
+         Press("file:flag.png");
+         full_ = true;
+         game().Tap("OkButtonClick");
+         AwaitPicture(game());
+         return MainMenu::ImageId();
+       },
+       [&] {
+         return ids(Serializer::LoadFromFile<std::vector<PhotoInfo>>(data_ / "MyArt/myphotos.bin")
+                        .value_or(std::vector<PhotoInfo>()));
+       }},
   };
   const auto told = [this] { return Told(GameManager::kWorkNotSaved); };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Quit();
+    full_ = false;
+    fs::remove_all(data_.path());
+    lists_only_ = true;
+    Start(Player::Settled, [this] { Provide<FileSystem, FullDisk>(full_, ".bin"); });
+    const std::string id = row.open();
+    AwaitPicture(game());
+    EXPECT_TRUE(told()) << "at the failure";
+    ColourCells(game(), 2);
+    game().Back();
+    AwaitControl("LibraryButtonClick");
+    EXPECT_TRUE(told()) << "on leaving";
+    EXPECT_THAT(row.listed(), testing::Not(testing::Contains(id)));
+    EXPECT_TRUE(GameManager::Instance().SavedWorksList().ListedPicture(id)) << "not in play";
 
-  lists_only_ = true;
-  full_ = true;
-  game().Tap(today);
-  AwaitPicture(game());
-  EXPECT_TRUE(told()) << "at the failure";
-  ColourCells(game(), 2);
-  game().Back();
-  AwaitControl("LibraryButtonClick");
-  EXPECT_TRUE(told()) << "on leaving";
-  EXPECT_FALSE(listed());
-  EXPECT_TRUE(std::ranges::count(GameManager::Instance().SavedWorksList().GetDailyImages(), id,
-                                 &DailyImageInfo::Id))
-      << "not in play";
-
-  full_ = false;
-  game().Wait(1);
-  game().SetPaused(true);
-  game().SetPaused(false);
-  EXPECT_TRUE(listed());
-  EXPECT_FALSE(Told(GameManager::kWorkNotSaved));
+    full_ = false;
+    game().Wait(1);
+    game().SetPaused(true);
+    game().SetPaused(false);
+    EXPECT_THAT(row.listed(), testing::Contains(id));
+    EXPECT_FALSE(Told(GameManager::kWorkNotSaved));
+    Quit();
+    Start(Player::Settled);
+    EXPECT_TRUE(GameManager::Instance().SavedWorksList().ListedPicture(id)) << "after a restart";
+  }
 }
 
 // Wherever leaving a picture leads, the player hears there, once it is in view, that what they
