@@ -12,7 +12,6 @@
 #include "data/records/photo_info.h"
 #include "data/storage/game_paths_config.h"
 #include "data/storage/safe_paths.h"
-#include "engine/image/codecs.h"
 #include "platform/preferences.h"
 #include "platform/service.h"
 #include "rewards/boosters/boosters.h"
@@ -529,13 +528,7 @@ TEST_F(FullDiskTest, AListThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
        [&] { return ids(SavedWorksList::ReadDailyImages()); }},
       {"a photo",
        [this] {
-         Image flag(40, 20, {200, 0, 0, 255});
-         for (int y = 0; y < 20; ++y) std::fill_n(&flag.At(20, y), 20, Color32{0, 0, 200, 255});
-         WriteText(gallery_ / "flag.png", std::string(AsText(EncodePng(flag))));
-         Press("CreateButtonClick");
-         Press("StartCreating");
-         Press("GalleryButtonClicked");
-         Press("file:flag.png");
+         PickPhotoFromGallery();
          full_ = true;
          game().Tap("OkButtonClick");
          AwaitPicture(game());

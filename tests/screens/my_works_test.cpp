@@ -2,7 +2,6 @@
 
 #include "app/game_manager.h"
 #include "coloring2d/palette/colors_panel.h"
-#include "engine/image/codecs.h"
 #include "platform/service.h"
 #include "screens/tiles/picture_tile.h"
 #include "support/game_test.h"
@@ -45,6 +44,16 @@ class MyWorksTest : public GameTest {
   }
 
   static int CellsLeft() { return ColorsPanel::Instance().CellsLeft().value(); }
+
+  // Begins fox and cuts its save file short, so that it cannot be read. Gives the file's path.
+  std::string DamagedFox() {
+    Start();
+    Begin("fox", 3);
+    SavedWorksList& saves = GameManager::Instance().SavedWorksList();
+    const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
+    std::filesystem::resize_file(path, 600);
+    return path;
+  }
 
   void Choose(SheetButton choice) {
     const Button& button = *ButtonsNamed("OnButtonClick").at(choice);
@@ -100,11 +109,7 @@ TEST_F(MyWorksTest, AWorkWhoseFileWasAwayIsListedOnceItIsBack) {
 
 // It stays there, so that the player knows of it, as does its file; the library begins anew.
 TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
-  Start();
-  Begin("fox", 3);
-  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
-  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
-  std::filesystem::resize_file(path, 600);
+  const std::string path = DamagedFox();
   const std::string damaged = ReadText(path);
   Start();
 
@@ -132,11 +137,7 @@ TEST_F(MyWorksTest, AWorkThatCannotBeReadIsListedAsNotAvailable) {
 
 // Its file is read for the list once in the run, not at each showing.
 TEST_F(MyWorksTest, AWorkThatCannotBeReadIsNotReadAgainAtEachShowing) {
-  Start();
-  Begin("fox", 3);
-  SavedWorksList& saves = GameManager::Instance().SavedWorksList();
-  const std::string path = saves.GetPathToSave(saves.LastSaveOfImageId("fox").value());
-  std::filesystem::resize_file(path, 600);
+  const std::string path = DamagedFox();
   Start(Player::Settled, [] { Provide<FileSystem, CountedReads>(); });
   const int& reads = dynamic_cast<CountedReads&>(Service<FileSystem>()).reads[path];
   int after_first = 0;
@@ -193,13 +194,7 @@ TEST_F(MyWorksTest, ADamagedWorkStartsAgainFromItsPicture) {
     game().Tap(today);
   };
   const auto open_photo = [this] {
-    Image flag(40, 20, {200, 0, 0, 255});
-    for (int y = 0; y < 20; ++y) std::fill_n(&flag.At(20, y), 20, Color32{0, 0, 200, 255});
-    WriteText(gallery_ / "flag.png", std::string(AsText(EncodePng(flag))));
-    Press("CreateButtonClick");
-    Press("StartCreating");
-    Press("GalleryButtonClicked");
-    Press("file:flag.png");
+    PickPhotoFromGallery();
     game().Tap("OkButtonClick");
   };
   const auto open_event_picture = [this] {

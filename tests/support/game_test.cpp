@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/image/codecs.h"
 #include "engine/renderer.h"
 #include "engine/scene/world.h"
 #include "platform/local/local_ad_views.h"
@@ -39,6 +40,16 @@ void GameTest::Start(Player player, const std::function<void()>& before_launch) 
   AwaitScene("Home");
   AwaitControl("LibraryButtonClick");
   game().Wait(0.6f);
+}
+
+void GameTest::PickPhotoFromGallery() {
+  Image flag(40, 20, {200, 0, 0, 255});
+  for (int y = 0; y < 20; ++y) std::fill_n(&flag.At(20, y), 20, Color32{0, 0, 200, 255});
+  WriteText(gallery_ / "flag.png", std::string(AsText(EncodePng(flag))));
+  Press("CreateButtonClick");
+  Press("StartCreating");
+  Press("GalleryButtonClicked");
+  Press("file:flag.png");
 }
 
 void GameTest::Press(const std::string& control) {

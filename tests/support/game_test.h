@@ -46,6 +46,9 @@ class GameTest : public testing::Test {
   static PictureTile& Tile(const std::string& control);
   // Waits for the tile to be there and to show its picture.
   void AwaitLoaded(const std::string& control);
+  // Puts a small flag of two colours into the gallery and picks it in the photo popup, from the
+  // library: the picture waits for OkButtonClick.
+  void PickPhotoFromGallery();
   // Watches the rewarded ad that is showing to its reward, and closes it.
   void WatchRewardedAd();
   // Draws a whole frame, makes the change, and draws half a second as the window does, only where
